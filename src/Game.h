@@ -1,0 +1,69 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "Operations.h"
+#include "engine/FileStore.h"
+#include "engine/Node.h"
+#include "engine/Platform.h"
+
+namespace orvik {
+
+class World;
+
+// What the game needs from the outside world. The platform (or a test, or the driver)
+// provides it; the Game never owns these.
+struct GameServices {
+    engine::FileStore* files = nullptr;      // rooted at the per-user directory
+    engine::AudioSink* audio = nullptr;      // never null: NullAudio when silent
+    engine::Calendar* calendar = nullptr;
+    engine::UrlOpener* urls = nullptr;
+    std::string data_dir = ORVIK_DATA_DIR;   // the game's data folders
+    std::uint64_t seed = 0;                  // 0: seed from the clock
+};
+
+// The one context that owns every manager and the world. "Reached by its name from
+// everywhere" means reached through the Game.
+class Game {
+public:
+    explicit Game(GameServices services);
+    ~Game();
+    Game(const Game&) = delete;
+    Game& operator=(const Game&) = delete;
+
+    // The three waves of start-up: the world is built, the managers start, the world's objects start.
+    void start();
+    // One frame of dt seconds: the World's one-second timer, animations, end-of-frame frees.
+    void frame(double dt);
+    // One firing of the one-second clock, as the World's timer does it (headless drivers call this).
+    void tick();
+
+    // The app regained the input focus / is going to the background / is closing.
+    void on_focus_regained();
+    void on_background();
+    void on_quit();
+
+    engine::SceneTree& tree() { return tree_; }
+    World* world() const { return world_; }
+    const GameServices& services() const { return services_; }
+    Operations& operations() { return operations_; }
+
+    // The whole state as one JSON object, keys as the records name them.
+    nlohmann::json dump() const;
+
+private:
+    void build_world();
+
+    GameServices services_;
+    engine::NullAudio null_audio_;
+    engine::FixedCalendar fixed_calendar_;
+    engine::RecordingUrlOpener null_urls_;
+    std::unique_ptr<engine::FileStore> own_files_;
+    engine::SceneTree tree_;
+    World* world_ = nullptr;
+    Operations operations_;
+};
+
+}  // namespace orvik
