@@ -1,6 +1,22 @@
 #include "Game.h"
 
 #include "Farm_nodes/World.h"
+#include "Managers/AchievementManager.h"
+#include "Managers/CharPrefabs.h"
+#include "Managers/FactoryManager.h"
+#include "Managers/Global.h"
+#include "Managers/GpgManager.h"
+#include "Managers/InventoryManager.h"
+#include "Managers/ItemsDatabase.h"
+#include "Managers/LevelChanger.h"
+#include "Managers/PlantDatabase.h"
+#include "Managers/QuestManager.h"
+#include "Managers/ReviewManager.h"
+#include "Managers/SaveLoadManager.h"
+#include "Managers/SoundManager.h"
+#include "Managers/UiPrefabs.h"
+#include "Managers/WorkersManager.h"
+#include "Managers/ZoneManager.h"
 
 namespace orvik {
 
@@ -12,16 +28,60 @@ Game::Game(GameServices services) : services_(std::move(services)) {
         own_files_ = engine::make_memory_file_store();
         services_.files = own_files_.get();
     }
+    ItemsDatabase = std::make_unique<orvik::ItemsDatabase>(*this);
+    PlantDatabase = std::make_unique<orvik::PlantDatabase>(*this);
+    FactoryManager = std::make_unique<orvik::FactoryManager>(*this);
+    InventoryManager = std::make_unique<orvik::InventoryManager>(*this);
+    SaveLoadManager = std::make_unique<orvik::SaveLoadManager>(*this);
+    WorkersManager = std::make_unique<orvik::WorkersManager>(*this);
+    FarmManager = std::make_unique<orvik::ZoneManager>(*this, "farm");
+    PlaneManager = std::make_unique<orvik::ZoneManager>(*this, "plane");
+    CaveManager = std::make_unique<orvik::ZoneManager>(*this, "cave");
+    Global = std::make_unique<orvik::Global>(*this);
+    LevelChanger = std::make_unique<orvik::LevelChanger>(*this);
+    QuestManager = std::make_unique<orvik::QuestManager>(*this);
+    AchievementManager = std::make_unique<orvik::AchievementManager>(*this);
+    GpgManager = std::make_unique<orvik::GpgManager>(*this);
+    ReviewManager = std::make_unique<orvik::ReviewManager>(*this);
+    SoundManager = std::make_unique<orvik::SoundManager>(*this);
+    UiPrefabs = std::make_unique<orvik::UiPrefabs>(*this);
+    CharPrefabs = std::make_unique<orvik::CharPrefabs>(*this);
 }
 
 Game::~Game() = default;
 
-void Game::build_world() {
-    world_ = tree_.root().make_child<World>();
+ZoneManager* Game::zone_manager(std::string_view zone_id) const {
+    if (zone_id == "farm") return FarmManager.get();
+    if (zone_id == "plane") return PlaneManager.get();
+    if (zone_id == "cave") return CaveManager.get();
+    return nullptr;
 }
 
+void Game::build_world() { world_ = tree_.root().make_child<World>(); }
+
 void Game::start() {
+    // Wave one: the world and its objects exist, none started.
     build_world();
+    // Wave two: the managers, catalogues and zone managers before Global; quests, sound and
+    // the game service after it.
+    ItemsDatabase->start();
+    PlantDatabase->start();
+    FactoryManager->start();
+    InventoryManager->start();
+    WorkersManager->start();
+    FarmManager->start();
+    PlaneManager->start();
+    CaveManager->start();
+    LevelChanger->start();
+    Global->start();
+    QuestManager->start();
+    AchievementManager->start();
+    SoundManager->start();
+    GpgManager->start();
+    ReviewManager->start();
+    UiPrefabs->start();
+    CharPrefabs->start();
+    // Wave three: the world's objects, the World itself last.
     tree_.start();
     world_->timer_fired.connect(*world_, "on_Timer", [this] { tick(); });
 }
@@ -35,7 +95,20 @@ void Game::on_background() {}
 void Game::on_quit() {}
 
 nlohmann::json Game::dump() const {
-    return nlohmann::json::object();
+    nlohmann::json out = nlohmann::json::object();
+    Global->dump(out);
+    FarmManager->dump(out);
+    PlaneManager->dump(out);
+    CaveManager->dump(out);
+    InventoryManager->dump(out);
+    PlantDatabase->dump(out);
+    QuestManager->dump(out);
+    AchievementManager->dump(out);
+    WorkersManager->dump(out);
+    LevelChanger->dump(out);
+    UiPrefabs->dump(out);
+    SoundManager->dump(out);
+    return out;
 }
 
 }  // namespace orvik

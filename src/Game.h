@@ -12,6 +12,22 @@
 namespace orvik {
 
 class World;
+class Global;
+class LevelChanger;
+class SaveLoadManager;
+class InventoryManager;
+class ItemsDatabase;
+class PlantDatabase;
+class FactoryManager;
+class WorkersManager;
+class QuestManager;
+class AchievementManager;
+class GpgManager;
+class ReviewManager;
+class SoundManager;
+class UiPrefabs;
+class CharPrefabs;
+class ZoneManager;
 
 // What the game needs from the outside world. The platform (or a test, or the driver)
 // provides it; the Game never owns these.
@@ -52,6 +68,29 @@ public:
 
     // The whole state as one JSON object, keys as the records name them.
     nlohmann::json dump() const;
+
+    // The zone manager of "farm", "plane" or "cave"; nullptr for anything else.
+    ZoneManager* zone_manager(std::string_view zone_id) const;
+
+    // The long-lived managers, by the names the rules use: game.Global->add_exp(30).
+    std::unique_ptr<orvik::ItemsDatabase> ItemsDatabase;
+    std::unique_ptr<orvik::PlantDatabase> PlantDatabase;
+    std::unique_ptr<orvik::FactoryManager> FactoryManager;
+    std::unique_ptr<orvik::InventoryManager> InventoryManager;
+    std::unique_ptr<orvik::SaveLoadManager> SaveLoadManager;
+    std::unique_ptr<orvik::WorkersManager> WorkersManager;
+    std::unique_ptr<orvik::ZoneManager> FarmManager;
+    std::unique_ptr<orvik::ZoneManager> PlaneManager;
+    std::unique_ptr<orvik::ZoneManager> CaveManager;
+    std::unique_ptr<orvik::Global> Global;
+    std::unique_ptr<orvik::LevelChanger> LevelChanger;
+    std::unique_ptr<orvik::QuestManager> QuestManager;
+    std::unique_ptr<orvik::AchievementManager> AchievementManager;
+    std::unique_ptr<orvik::GpgManager> GpgManager;
+    std::unique_ptr<orvik::ReviewManager> ReviewManager;
+    std::unique_ptr<orvik::SoundManager> SoundManager;
+    std::unique_ptr<orvik::UiPrefabs> UiPrefabs;
+    std::unique_ptr<orvik::CharPrefabs> CharPrefabs;
 
 private:
     void build_world();
