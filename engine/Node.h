@@ -64,6 +64,7 @@ public:
     int z_index = 0;
 
     // Called once when the node first enters a started tree; children before parents.
+    // A node added to a tree that has already started becomes ready inside add_child.
     virtual void ready() {}
     virtual void process(double /*dt*/) {}
     virtual void draw(Canvas& /*canvas*/) {}
@@ -96,15 +97,19 @@ public:
 
     Node& root() { return *root_; }
     Node* get_node(std::string_view path) const;
+    // Members in tree order. Nodes queued for freeing (or under one) are left out: they are on their way out.
     std::vector<Node*> get_nodes_in_group(std::string_view group) const;
 
     // Runs ready() on every node that has not had it yet, children first.
     void start();
     bool started() const { return started_; }
-    // process(dt) on every node in tree order, then the end of the frame: queued
-    // frees take effect and new nodes become ready.
+    // process(dt) on every node in tree order (hidden ones too; not those queued for freeing,
+    // nor nodes added meanwhile), then the end of the frame.
     void process_frame(double dt);
+    // The end of a frame on its own: queued frees, then deferred calls (process_frame ends with it).
+    void end_frame();
     void flush_frees();
+    // Visible nodes in tree order, siblings by z_index; a hidden node hides its subtree.
     void draw(Canvas& canvas);
     // Gives the tap to the top-most visible node whose hit_test answers; true when taken.
     bool tap(Vec2 logical_point);
@@ -126,12 +131,15 @@ public:
         return a;
     }
 
-    // Runs `fn` at the end of the current frame, after the frees.
+    // Runs `fn` at the end of the current frame, after the frees. Frees and calls queued by a
+    // deferred call are settled in the same frame end (a few rounds at most, then the next frame).
     void call_deferred(std::function<void()> fn) { deferred_.push_back(std::move(fn)); }
 
 private:
     friend class Node;
     void on_node_queued(Node* node);
+    void forget(Node* node);
+    void ready_subtree(Node& node);
 
     std::unique_ptr<Node> root_;
     std::vector<Node*> free_queue_;

@@ -1,6 +1,7 @@
 #include "Game.h"
 
 #include "Farm_nodes/World.h"
+#include "Farm_nodes/WorldLayout.h"
 #include "Managers/AchievementManager.h"
 #include "Managers/CharPrefabs.h"
 #include "Managers/FactoryManager.h"
@@ -17,6 +18,7 @@
 #include "Managers/UiPrefabs.h"
 #include "Managers/WorkersManager.h"
 #include "Managers/ZoneManager.h"
+#include "UI/ScreenOpeners.h"
 
 namespace orvik {
 
@@ -46,6 +48,25 @@ Game::Game(GameServices services) : services_(std::move(services)) {
     SoundManager = std::make_unique<orvik::SoundManager>(*this);
     UiPrefabs = std::make_unique<orvik::UiPrefabs>(*this);
     CharPrefabs = std::make_unique<orvik::CharPrefabs>(*this);
+
+    ItemsDatabase->register_operations(operations_);
+    PlantDatabase->register_operations(operations_);
+    FactoryManager->register_operations(operations_);
+    InventoryManager->register_operations(operations_);
+    SaveLoadManager->register_operations(operations_);
+    WorkersManager->register_operations(operations_);
+    FarmManager->register_operations(operations_);
+    PlaneManager->register_operations(operations_);
+    CaveManager->register_operations(operations_);
+    Global->register_operations(operations_);
+    LevelChanger->register_operations(operations_);
+    QuestManager->register_operations(operations_);
+    AchievementManager->register_operations(operations_);
+    GpgManager->register_operations(operations_);
+    ReviewManager->register_operations(operations_);
+    SoundManager->register_operations(operations_);
+    UiPrefabs->register_operations(operations_);
+    CharPrefabs->register_operations(operations_);
 }
 
 Game::~Game() = default;
@@ -57,7 +78,11 @@ ZoneManager* Game::zone_manager(std::string_view zone_id) const {
     return nullptr;
 }
 
-void Game::build_world() { world_ = tree_.root().make_child<World>(); }
+void Game::build_world() {
+    world_ = tree_.root().make_child<World>();
+    build_world_objects(*this, *world_);
+    UI::build_presentation(*this);
+}
 
 void Game::start() {
     // Wave one: the world and its objects exist, none started.
@@ -83,16 +108,33 @@ void Game::start() {
     CharPrefabs->start();
     // Wave three: the world's objects, the World itself last.
     tree_.start();
-    world_->timer_fired.connect(*world_, "on_Timer", [this] { tick(); });
+    Global->world_ready();
+}
+
+void Game::replace_world() {
+    if (!world_) return;
+    world_->queue_free();
+    // The fresh world is built once the old one has gone, so nothing of the two ever meets.
+    tree_.call_deferred([this] {
+        world_ = nullptr;
+        build_world();
+        // The zone managers take the fresh world's plots, so no rule reaches a freed one.
+        Global->rebind_fresh_world();
+        Global->world_ready();
+    });
 }
 
 void Game::frame(double dt) { tree_.process_frame(dt); }
 
-void Game::tick() {}
+// The clock's firing goes through the World's signal: after a cloud load nothing is subscribed
+// to it and the game stands still, as the running clock would.
+void Game::tick() {
+    if (world_) world_->timer_fired.emit();
+}
 
-void Game::on_focus_regained() {}
-void Game::on_background() {}
-void Game::on_quit() {}
+void Game::on_focus_regained() { Global->on_focus_regained(); }
+void Game::on_background() { SaveLoadManager->save_all_durable(); }
+void Game::on_quit() { SaveLoadManager->save_all_durable(); }
 
 nlohmann::json Game::dump() const {
     nlohmann::json out = nlohmann::json::object();

@@ -53,6 +53,9 @@ public:
     void start();
     // One frame of dt seconds: the World's one-second timer, animations, end-of-frame frees.
     void frame(double dt);
+    // Discards the world at the end of this frame and builds and starts a fresh one then
+    // (the cloud reload).
+    void replace_world();
     // One firing of the one-second clock, as the World's timer does it (headless drivers call this).
     void tick();
 
@@ -60,6 +63,9 @@ public:
     void on_focus_regained();
     void on_background();
     void on_quit();
+    // The back key (Escape on the desktop): closes the top-most open screen, or else the
+    // open plot menus. False when nothing was open.
+    bool close_top_screen();
 
     engine::SceneTree& tree() { return tree_; }
     World* world() const { return world_; }

@@ -1,23 +1,36 @@
 #pragma once
+#include <memory>
 #include <nlohmann/json.hpp>
+#include <string_view>
+
+#include "UI/TemplateRegistry.h"
+#include "engine/Node.h"
 
 namespace orvik {
 
 class Game;
 class Operations;
 
+// The registry of the figures of clients and workers.
 class CharPrefabs {
 public:
-    explicit CharPrefabs(Game& game) : game_(game) {}
+    explicit CharPrefabs(Game& game);
 
-    // Wave two of the start-up.
     void start() {}
-    // Adds this manager's lasting state to the driver's dump.
     void dump(nlohmann::json& /*out*/) const {}
     void register_operations(Operations& /*ops*/) {}
 
+    // A fresh figure of "customer" or "worker"; nullptr and a console line for anything else.
+    std::unique_ptr<engine::Node> instance(std::string_view entry) const;
+    std::string template_of(std::string_view entry) const;
+    void set_template(std::string_view template_path, UI::TemplateRegistry::Factory make) {
+        registry_.set_template(template_path, std::move(make));
+    }
+    const UI::TemplateRegistry& registry() const { return registry_; }
+
 private:
-    [[maybe_unused]] Game& game_;
+    Game& game_;
+    UI::TemplateRegistry registry_;
 };
 
 }  // namespace orvik

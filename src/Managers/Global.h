@@ -1,23 +1,237 @@
 #pragma once
 #include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "Managers/GlobalRecords.h"
+#include "engine/Platform.h"
+#include "engine/Receiver.h"
+#include "engine/Signal.h"
+
+namespace engine {
+class Node;
+}
 
 namespace orvik {
 
 class Game;
 class Operations;
 
-class Global {
+// A build-menu building, which shows the free chest while it waits.
+class ChestHolder {
 public:
-    explicit Global(Game& game) : game_(game) {}
+    virtual ~ChestHolder() = default;
+    virtual void summon_chest() = 0;
+    virtual void hide_chest() = 0;
+};
 
-    // Wave two of the start-up.
-    void start() {}
-    // Adds this manager's lasting state to the driver's dump.
-    void dump(nlohmann::json& /*out*/) const {}
-    void register_operations(Operations& /*ops*/) {}
+// The player's state, settings, booster records and upgrade prices, the start-up and the
+// one-second clock. All money and experience pass through here.
+class Global : public engine::Receiver {
+public:
+    static constexpr const char* LEVEL_FARM = "farm";
+    static constexpr const char* LEVEL_PLANE = "plane";
+    static constexpr const char* LEVEL_CAVE = "cave";
+    static constexpr int PLOT_FACTORY = 5;
+    static constexpr int PLOT_COMPOST = 9;
+    static constexpr int PLOT_SHOP = 15;
+    static constexpr int REWARDED_CHEST_TIMER = 600;
+
+    static constexpr const char* TOKEN_TRAVEL_TIME = "travel_time";
+    static constexpr const char* TOKEN_DOUBLE_PRODUCTION = "double_production";
+    static constexpr const char* TOKEN_PRODUCTION_SPEED = "production_speed";
+    static constexpr const char* TOKEN_BUILDING_SPEED = "building_speed";
+    static constexpr const char* TOKEN_DOUBLE_MONEY = "double_money";
+    static constexpr int TOKEN_START_COUNT = 2;
+
+    static constexpr int BUILDING_TIME = 10;
+    static constexpr int BUILDING_TIME_BOOSTED = 5;
+    static constexpr int TRAVEL_TIME = 15;
+    static constexpr int TRAVEL_TIME_BOOSTED = 5;
+
+    // The building types of building_time_buildings.
+    static constexpr const char* BUILDING_FACTORY = "factory";
+    static constexpr const char* BUILDING_SHOP = "shop";
+    static constexpr const char* BUILDING_COMPOST = "compost";
+
+    explicit Global(Game& game);
+
+    // Wave two of the start-up, the thirteen steps in order.
+    void start();
+    // player_data, settings, building_time_buildings, tokens_quant, tokens_timers, tokens_timers_max.
+    void dump(nlohmann::json& out) const;
+    void register_operations(Operations& ops);
+
+    // --- lasting records (the savers read and replace them whole) ---
+    PlayerData player_data;
+    Settings settings;
+    CounterRecord building_time_buildings;
+    CounterRecord tokens_quant;
+    CounterRecord tokens_timers;
+    CounterRecord tokens_timers_max;
+
+    std::vector<nlohmann::json> loaded_plots;
+    std::vector<nlohmann::json> loaded_factory;
+    bool flag_cloud_load = false;
+    // The device's date at the daily check, and the one kept in "dt.frm".
+    std::optional<engine::Date> current_date;
+    std::optional<engine::Date> loaded_date;
+
+    PlayerData& get_player_data() { return player_data; }
+    const PlayerData& get_player_data() const { return player_data; }
+    void set_player_data(const PlayerData& pd) { player_data = pd; }
+    Settings& get_settings() { return settings; }
+    void set_settings(const Settings& s) { settings = s; }
+
+    // --- signals ---
+    engine::Signal<long long, long long, long long> currency_changed;  // silver, gold, gems
+    engine::Signal<long long> exp_changed;                             // current experience
+    engine::Signal<int, long long> level_changed;                      // level, exp_to_next_level
+    engine::Signal<> check_for_available_quest_shop;
+    engine::Signal<> factory_timer;
+    engine::Signal<> token_timers_one_sec_passed;
+    engine::Signal<> check_if_token_timers_should_be_shown;
+    engine::Signal<> update_token_timers_build_menu;
+    engine::Signal<> reopen_shop_on_autosell;
+    engine::Signal<> update_travel_UI_s;        // raised by update_travel_UI()
+    engine::Signal<> close_factory_UI_s;        // raised by close_factory_UI()
+    engine::Signal<> summon_rewarded_chest_s;   // raised by summon_rewarded_chest()
+    engine::Signal<> remove_rewarded_chest;
+
+    // --- money and experience ---
+    void give_money(long long a_silver, long long a_gold, long long a_gems);
+    bool take_money(long long a_silver, long long a_gold, long long a_gems);
+    bool do_we_have_enough_money(long long a_silver, long long a_gold, long long a_gems) const;
+    void check_for_money_availability();
+    void add_exp(long long amount);
+    long long get_exp_to_next_level() const { return player_data.exp_to_next_level; }
+    // The need of the level after `level`, from the need of `level`.
+    static long long next_exp_need(long long need, int new_level);
+
+    // --- crops (wrappers over the zone managers) ---
+    void plant_crop(const std::string& z_id, int p_id, const std::string& plant_id);
+    void sell_crop(const std::string& z_id, int p_id);
+
+    // --- saved plots and factory slots ---
+    void load_plots();
+    void load_factory();
+    void send_plot_data_to_managers();
+    void send_factory_data_to_managers();
+    std::vector<nlohmann::json> get_farm_plots() const { return plots_of(LEVEL_FARM); }
+    std::vector<nlohmann::json> get_plane_plots() const { return plots_of(LEVEL_PLANE); }
+    std::vector<nlohmann::json> get_cave_plots() const { return plots_of(LEVEL_CAVE); }
+    std::vector<nlohmann::json> plots_of(std::string_view zone) const;
+    std::vector<nlohmann::json> get_farm_factory() const { return factory_of(LEVEL_FARM); }
+    std::vector<nlohmann::json> get_plane_factory() const { return factory_of(LEVEL_PLANE); }
+    std::vector<nlohmann::json> get_cave_factory() const { return factory_of(LEVEL_CAVE); }
+    std::vector<nlohmann::json> factory_of(std::string_view zone) const;
+    void check_if_plots_available_for_purchase();
+
+    // --- time ---
+    void on_Timer();
+    void cloud_reload();
+    void on_focus_regained();
+
+    // --- boosters ---
+    std::optional<bool> use_token(const std::string& name);
+    bool take_one_token(const std::string& name);
+    long long check_if_token_available(const std::string& name) const;
+    bool check_if_token_active(const std::string& name) const;
+    long long get_token_timer(const std::string& name) const;
+    void token_timers_func();
+    void check_for_travel_timers_on_token();
+    void check_for_building_timers_on_token();
+    // Seconds a booster of the kind runs; 0 for an unknown kind.
+    static int token_duration(std::string_view name);
+    static bool is_token_name(std::string_view name);
+
+    template <class T>
+    void connect_token_timers_signalls(T& node) {
+        check_if_token_timers_should_be_shown.connect(node, "check_if_token_timers_should_be_shown",
+                                                      [&node] { node.check_if_token_timers_should_be_shown(); });
+        token_timers_one_sec_passed.connect(node, "update_token_timers", [&node] { node.update_token_timers(); });
+    }
+    template <class T>
+    void build_menu_tokens_timer_connect(T& node) {
+        update_token_timers_build_menu.connect(node, "update_token_timer_labels",
+                                               [&node] { node.update_token_timer_labels(); });
+    }
+    template <class T>
+    void connect_mainUI_signals(T& node) {
+        currency_changed.connect(node, "change_currency_labels_lerp", [&node](long long s, long long g, long long m) {
+            node.change_currency_labels_lerp(s, g, m);
+        });
+        exp_changed.connect(node, "change_current_exp_lerp", [&node](long long e) { node.change_current_exp_lerp(e); });
+        level_changed.connect(node, "set_level", [&node](int l, long long need) { node.set_level(l, need); });
+    }
+
+    // --- durations, prices, building upgrades ---
+    int get_building_time() const;
+    int get_travel_time();
+    int get_current_travel_timer_max() const { return player_data.travel_timer_max; }
+    void init_prices();
+    bool start_building_upgrade(std::string_view building_type, std::string_view zone_ID);
+    bool set_building_upgrade_timers(std::string_view building_type, std::string_view zone_ID, long long timer);
+    std::optional<long long> get_building_upgrade_timers(std::string_view building_type, std::string_view zone_ID) const;
+    std::optional<long long> decrease_building_upgrade_timers(std::string_view building_type, std::string_view zone_ID);
+    // "bt_<zone>_<type>", or empty when either is outside the table.
+    static std::string building_timer_key(std::string_view building_type, std::string_view zone_ID);
+    std::optional<int> get_shop_level_by_id(std::string_view zoneID) const;
+    bool get_autosell() const { return player_data.autosell; }
+    bool toggle_autosell();
+
+    static std::string form_timer_string(double seconds);
+    // The same text; kept under its second name for the screens that call it so.
+    static std::string form_timer_string_leg(double seconds) { return form_timer_string(seconds); }
+
+    std::vector<Price> farm_plot_upgr_cost, plane_plot_upgr_cost, cave_plot_upgr_cost;
+    std::vector<Price> farm_shop_upgr_cost, plane_shop_upgr_cost, cave_shop_upgr_cost;
+    std::vector<Price> farm_compost_upgr_cost, plane_compost_upgr_cost, cave_compost_upgr_cost;
+    std::vector<Price> farm_factory_upgr_cost, plane_factory_upgr_cost, cave_factory_upgr_cost;
+    // The price of building the factory of a zone (level -1 to 0); not part of the tables.
+    static std::optional<Price> factory_build_cost(std::string_view zone_ID);
+    // The table of a building ("plot", "shop", "compost", "factory") of a zone; nullptr outside.
+    const std::vector<Price>* upgrade_cost_table(std::string_view building, std::string_view zone_ID) const;
+    // The price of the step from `level`; nothing at the highest level or outside the table.
+    std::optional<Price> upgrade_cost(std::string_view building, std::string_view zone_ID, int level) const;
+
+    // --- shop and factory screens' signals ---
+    void update_travel_UI() { update_travel_UI_s.emit(); }
+    void close_factory_UI() { close_factory_UI_s.emit(); }
+
+    // --- free chest and daily check ---
+    void decrease_ad_timers();
+    void check_for_rewarded_chest();
+    void summon_rewarded_chest();
+    void refuse_rewarded();
+    void connect_build_signals();
+    void get_current_date();
+
+    // --- tutorial ---
+    int get_tutorial_stage() const { return settings.tutorial_stage; }
+    void set_tutorial_stage(int stage);
+
+    // --- screen openers (bodies in GlobalScreens.cpp, owned by the screens code) ---
+    void open_levelup_UI(int level);
+    void open_Restart_UI();
+    void open_thank_you_UI();
+    void open_Ask_forRew_UI();
+    void open_daily_chest_UI();
+
+    // The World has started (wave three, or a fresh world after a cloud load): subscribes the
+    // clock, or after a cloud load opens the restart screen and leaves the clock off.
+    void world_ready();
+    // After a cloud reload's fresh world is built: the zone managers rebuild from its plots.
+    void rebind_fresh_world();
 
 private:
-    [[maybe_unused]] Game& game_;
+    void level_up();
+    // The zone managers' part of a cloud reload: records, saved plots and slots, workers.
+    void rebuild_zones();
+
+    Game& game_;
 };
 
 }  // namespace orvik

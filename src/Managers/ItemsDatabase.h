@@ -1,23 +1,36 @@
 #pragma once
 #include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "Items/Item_class.h"
 
 namespace orvik {
 
 class Game;
 class Operations;
 
+// The catalogue of goods, read once from Items/Resources/ at start and never changed.
 class ItemsDatabase {
 public:
-    explicit ItemsDatabase(Game& game) : game_(game) {}
+    explicit ItemsDatabase(Game& game);
 
-    // Wave two of the start-up.
-    void start() {}
-    // Adds this manager's lasting state to the driver's dump.
-    void dump(nlohmann::json& /*out*/) const {}
-    void register_operations(Operations& /*ops*/) {}
+    // Wave two of the start-up: loads every record file in file-name order; a bad file is
+    // reported by name and skipped.
+    void start();
+    // Loads from an explicit folder (tests, tools); replaces nothing once loaded.
+    void load_from(const std::string& folder);
+    void dump(nlohmann::json& out) const;
+    void register_operations(Operations& ops);
+
+    // The first item with that ID, or nullptr.
+    const Item_class* get_item_by_id(const std::string& item_id) const;
+    const std::vector<Item_class>& items() const { return items_; }
 
 private:
-    [[maybe_unused]] Game& game_;
+    Game& game_;
+    std::vector<Item_class> items_;
+    bool loaded_ = false;
 };
 
 }  // namespace orvik

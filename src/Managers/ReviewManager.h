@@ -1,23 +1,34 @@
 #pragma once
 #include <nlohmann/json.hpp>
+#include <string>
 
 namespace orvik {
 
 class Game;
 class Operations;
 
+// The review request: sends the player to the game's page in the store.
 class ReviewManager {
 public:
     explicit ReviewManager(Game& game) : game_(game) {}
 
-    // Wave two of the start-up.
-    void start() {}
-    // Adds this manager's lasting state to the driver's dump.
+    // Reads the store page address from the game's service settings.
+    void start();
     void dump(nlohmann::json& /*out*/) const {}
-    void register_operations(Operations& /*ops*/) {}
+    void register_operations(Operations& ops);
+
+    // Opens the store page outside the game and remembers that the player went there.
+    void ask_for_rewiev();
+    const std::string& store_page_url() const { return store_page_url_; }
+
+    // The player was sent to the store page and has not come back yet. Lives one run only.
+    bool in_app_review = false;
+
+    static constexpr const char* SETTINGS_FILE = "settings/services.json";
 
 private:
-    [[maybe_unused]] Game& game_;
+    Game& game_;
+    std::string store_page_url_;
 };
 
 }  // namespace orvik

@@ -1,23 +1,108 @@
 #pragma once
+#include <map>
 #include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
+#include <vector>
 
 namespace orvik {
 
 class Game;
 class Operations;
 
+// The six local save files. Every writer rewrites its whole file from the records as they
+// are now; every reader trusts nothing it reads: a bad line is logged and skipped, a bad value
+// keeps the record's current value, and a file that cannot be read at all is kept aside under
+// a new name before it would next be overwritten.
 class SaveLoadManager {
 public:
-    explicit SaveLoadManager(Game& game) : game_(game) {}
+    static constexpr const char* SAVE_PATH = "user://";  // shown in log lines; the store is rooted there
+    static constexpr const char* FILE_EXTENSION = ".frm";
+    static constexpr const char* PLAYER_DATA_SAVEFILE_NAME = "pd";
+    static constexpr const char* SAVE_FILE_NAME = "psv";
+    static constexpr const char* WORKERS_SAVEFILE_NAME = "wrkrs";
+    static constexpr const char* FACTORY_SAVEFILE_NAME = "fctry";
+    static constexpr const char* CONFIGURE_SAVEFILE_NAME = "cfg";
+    static constexpr const char* DATE_SAVEFILE_NAME = "dt";
+    // Clock saves between two saves synced to the disk.
+    static constexpr int SYNC_EVERY_TICKS = 60;
 
-    // Wave two of the start-up.
+    explicit SaveLoadManager(Game& game);
+
+    // Wave two of the start-up. Nothing to read here: each file is read by its owner's start.
     void start() {}
-    // Adds this manager's lasting state to the driver's dump.
+    // The save manager has no lasting state of its own.
     void dump(nlohmann::json& /*out*/) const {}
-    void register_operations(Operations& /*ops*/) {}
+    void register_operations(Operations& ops);
+
+    // --- writers: true when the file now holds the state of this moment ---
+    bool Save_player_data();
+    bool Save_Data();
+    bool Save_Workers_Data();
+    bool Save_factory_Data();
+    bool Save_configure();
+    bool Save_date();
+
+    // The clock's save (player data, then plots), once a tick. Every SYNC_EVERY_TICKS-th call
+    // also syncs every file to the disk.
+    void save_on_clock();
+    // The clock's save synced to the disk, with whatever the other files last received: the app
+    // is closing or going to the background. Does nothing before the player data was loaded.
+    bool save_all_durable();
+
+    // --- readers ---
+    // Applies "pd.frm"; false when the file is missing or unreadable (the first start:
+    // the free-chest countdown is set then).
+    bool Load_player_Data();
+    // The saved plot records (plot_state and prev_state checked against PLOT_STATE), or
+    // nothing when the file is missing.
+    std::optional<std::vector<nlohmann::json>> Load_Data();
+    // The saved roster records, or nothing when the file is missing.
+    std::optional<std::vector<nlohmann::json>> load_Workers_data();
+    // The saved factory slots, or nothing when the file is missing.
+    std::optional<std::vector<nlohmann::json>> Load_Factory_Data();
+    // Every line with "sfx" replaces the settings whole (the last one counts).
+    void Load_configure();
+    // Every line with "day" becomes Global.loaded_date (the last one counts).
+    void Load_date();
+
+    // The farm's, then the plane's, then the cave's records, as the files and the cloud carry them.
+    std::vector<nlohmann::ordered_json> gather_save_data() const;
+    std::vector<nlohmann::ordered_json> gather_factory_data() const;
+
+    // The 17 lines of "pd.frm" as the writer writes them now (also used by the cloud save).
+    std::vector<nlohmann::ordered_json> player_data_lines() const;
+    // Applies one line of "pd.frm"; false (logged) when it is none of the 17.
+    bool apply_player_data_line(const nlohmann::json& line);
+
+    // Writes one of the save files from the given lines (the cloud load writes the plot,
+    // worker and slot files from its staging records this way, so the saves here stay in step).
+    bool write_save_file(const std::string& name, const std::vector<nlohmann::ordered_json>& lines);
+
+    static std::string file_name(const char* base) { return std::string(base) + FILE_EXTENSION; }
 
 private:
-    [[maybe_unused]] Game& game_;
+    struct FileState {
+        std::string last_content;   // what the store holds, as far as we know
+        bool known = false;         // last_content is valid
+        bool durable = false;       // that content has been synced to the disk
+        bool keep_aside = false;    // the file on disk could not be read: move it before writing
+    };
+
+    bool write_file(const std::string& name, const std::string& content, bool durable);
+    bool write_lines(const char* base, const std::vector<nlohmann::ordered_json>& lines, bool durable);
+    // The objects of one file, or nothing when missing. A file that cannot be read as a whole
+    // is marked to be kept aside; a bad line is logged and skipped.
+    std::optional<std::vector<nlohmann::json>> read_lines(const char* base);
+    std::vector<nlohmann::ordered_json> worker_lines() const;
+    nlohmann::ordered_json configure_line() const;
+    std::optional<nlohmann::ordered_json> date_line() const;
+    bool save_all(bool durable);
+
+    Game& game_;
+    std::map<std::string, FileState> files_;
+    int clock_saves_ = 0;
+    bool loaded_ = false;  // the player data has been read (or found missing)
 };
 
 }  // namespace orvik

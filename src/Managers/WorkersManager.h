@@ -1,5 +1,7 @@
 #pragma once
 #include <nlohmann/json.hpp>
+#include <optional>
+#include <vector>
 
 namespace orvik {
 
@@ -15,6 +17,12 @@ public:
     // Adds this manager's lasting state to the driver's dump.
     void dump(nlohmann::json& /*out*/) const {}
     void register_operations(Operations& /*ops*/) {}
+
+    // The roster's saved entries {"ID", "level", "zone", "available"} in roster order. The
+    // roster comes with the worker rules; until then it is empty.
+    std::vector<nlohmann::ordered_json> get_save_data() const { return {}; }
+    // Applies saved entries to the roster (matched by "ID" and "zone"); nothing to apply to yet.
+    void load_save_data(const std::optional<std::vector<nlohmann::json>>& /*data*/) {}
 
 private:
     [[maybe_unused]] Game& game_;

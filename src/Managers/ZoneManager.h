@@ -1,26 +1,176 @@
 #pragma once
 #include <nlohmann/json.hpp>
 #include <string>
+#include <vector>
+
+#include "Plot_nodes/factorySlot.h"
+#include "Plot_nodes/plotData.h"
+#include "engine/Geometry.h"
+#include "engine/Node.h"
+#include "engine/Receiver.h"
+#include "engine/Signal.h"
 
 namespace orvik {
 
 class Game;
 class Operations;
+class PlotNode;
+struct plant_resource;
+namespace Buildings {
+class compost;
+}
 
-// One class, three instances: FarmManager, PlaneManager, CaveManager.
-class ZoneManager {
+// One class, three instances: FarmManager, PlaneManager, CaveManager. Everything that
+// differs between the zones is data (the zone word and the compost experience rule).
+class ZoneManager : public engine::Receiver {
 public:
-    ZoneManager(Game& game, std::string zone_id) : game_(game), zone_id_(std::move(zone_id)) {}
+    ZoneManager(Game& game, std::string zone_id);
+    ~ZoneManager() override;
+    ZoneManager(const ZoneManager&) = delete;
+    ZoneManager& operator=(const ZoneManager&) = delete;
 
-    const std::string& zone_id() const { return zone_id_; }
-    void start() {}
-    void on_timer() {}
-    void dump(nlohmann::json& /*out*/) const {}
-    void register_operations(Operations& /*ops*/) {}
+    const std::string& zone_id() const { return LEVEL_FARM; }
+
+    // The manager's own zone word; the rules call it LEVEL_FARM in every zone.
+    const std::string LEVEL_FARM;
+    static constexpr int MAX_COMPOST = 30;
+    static constexpr int COMPOST_TIMER_SLOW = 8;
+    static constexpr int COMPOST_TIMER_MED = 5;
+    static constexpr int COMPOST_TIMER_FAST = 2;
+    static constexpr int COMPOST_TIMER_SUPERFAST = 1;
+    static constexpr int FACTORY_SLOT_COUNT = 8;
+
+    // Lasting state of the zone (the savers read and write these directly).
+    double compost_timer_worker = 0;
+    int compost_current_worker_timer = 10;
+    int worker_assigned_to_compost = 0;
+    int worker_assigned_to_factory = 0;
+    int worker_timer_bonus_to_factory = 0;
+    engine::Vec2 shop_coords{};
+    engine::Node* shop_node = nullptr;
+    int compost = 0;
+    int shop_level = 0;
+    int compost_level = 0;
+    int factory_level = -1;  // -1: not built yet
+    int travel_timer = 0;
+    bool travel_flag = false;
+    int travel_m_silver = 0;
+    int travel_m_gold = 0;
+    int travel_m_gems = 0;
+    engine::Node* factory_node = nullptr;
+    int quest_stage = 2;
+    bool quest_here = false;
+    std::vector<plotData> farm_plots;
+    std::vector<PlotNode*> plot_nodes;
+    std::vector<factorySlot> factory_slots;
+
+    // Signals for the zone's world objects.
+    engine::Signal<> compost_changed;
+    engine::Signal<> add_compost_by_worker;
+    engine::Signal<> upgr_compost_sprite;
+    engine::Signal<> open_compost_menu;
+    engine::Signal<int> open_compost_assign_worker;
+    engine::Signal<> open_factory_menu;
+    engine::Signal<int> open_factory_assign_worker;
+    engine::Signal<> upgr_factory_sprite;
+    engine::Signal<> update_factory_upgrade_label;
+    engine::Signal<> start_factory_upgrade;
+    engine::Signal<> stop_factory_upgrade;
+    engine::Signal<> open_shop_menu;
+    engine::Signal<> upgr_shop_sprite;
+    engine::Signal<> shop_full_sign_destroy;
+    engine::Signal<> show_darken_BG;
+    engine::Signal<std::string, int> ach_harvest_crop_for_achievement;
+    engine::Signal<std::string, int> ach_factory_production_for_achievement;
+
+    // Wave two of the start-up: collects the zone's plot objects and builds their records.
+    void start();
+    // The zone tick, once a second for every zone.
+    void on_timer();
+    // zones.<zone>: the lasting fields and the plot records with their saved keys.
+    void dump(nlohmann::json& out) const;
+    nlohmann::json dump_zone() const;
+    // Registers "FarmManager.add_compost" and the rest under this instance's name.
+    void register_operations(Operations& ops);
+    // "FarmManager", "PlaneManager" or "CaveManager".
+    std::string manager_name() const;
+
+    // --- plot records and the crop cycle ---
+    plotData* get_plot_data_by_ID(int id);
+    const plotData* get_plot_data_by_ID(int id) const;
+    PlotNode* get_plot_node_by_ID(int id) const;
+    std::string get_plant_ID_by_plot_ID(int id) const;
+    void set_plot_state(int id, PLOT_STATE state);
+    // Takes over the saved records of this zone from Global (matched by "ID").
+    void load_plots();
+    // Takes over the given saved records (the part of load_plots that needs no Global).
+    void load_plots_from(const std::vector<nlohmann::json>& saved);
+    void change_node_appearence_on_load();
+    bool plant_crop(const plant_resource& plant_data, int plot_ID);
+    bool add_compost_to_plot(int plot_ID);
+    bool harvest_crop(int plot_ID, int quant_multiplier);
+    void set_harvested_item_to_fly(PlotNode* plot_node, int quant);
+    bool sell_crop(const plant_resource& plant_data, int plot_ID);
+    const std::vector<plotData>& get_plots_data_for_saving() const { return farm_plots; }
+
+    // --- purchase, fences and construction ---
+    bool buy_plot_with_ID(int id, long long c_silver, long long c_gold, long long c_gems);
+    bool upgrade_plot_by_ID(int id);
+    void building_on_timer(plotData& p);
+    bool upgrade_plot_by_node(plotData& p);
+    void check_build_timers_on_token();
+    void open_build_menu_for_each_plot();
+
+    // --- compost heap ---
+    bool add_compost();
+    bool take_compost(int amount);
+    void compost_timer();
+    void upgrade_compost();
+    void compost_upgrade_completed();
+    // Experience one addition pays at the current heap level, by the zone's rule.
+    int compost_exp() const;
+    // Units one addition yields at the current heap level.
+    int compost_yield() const;
+    void connect_compost_signal(Buildings::compost& node);
+    void connect_compost_menu_signal(Buildings::compost& node);
+
+    // --- shop, factory and cart state read by others ---
+    int get_shop_level() const { return shop_level; }
+    void set_shop_level(int level);
+    factorySlot* get_slot_data(int slot_ID);
+    const std::vector<factorySlot>& get_factory_data_for_saving() const { return factory_slots; }
+    void load_factory();
+    void load_factory_from(const std::vector<nlohmann::json>& saved);
+
+    // Hooks of the rules that the factory, shop and worker code fill in; each does nothing yet.
+    void factory_on_timer();
+    void travel_on_timer();
+    void workers_timer();
+    void check_workers_on_command();
+    void check_for_worker_on_compost();
+    void check_for_worker_on_factory();
+    bool try_to_autosell();
+    void check_if_all_plots_achievement_should_fire();
+
+    // After a cloud load: records and slots rebuilt from the plot objects found now.
+    void cloud_reload();
+
+    // Whether this zone is the one the player looks at.
+    bool is_shown_zone() const;
 
 private:
-    [[maybe_unused]] Game& game_;
-    std::string zone_id_;
+    void collect_plot_nodes();
+    void build_records();
+    void make_factory_slots();
+    void save_plots();
+    void redraw(int plot_ID);
+    bool production_speed_active() const;
+    bool double_production_active() const;
+    int building_time() const;
+    void growth_step(plotData& p, bool speed_booster);
+    void end_stage(plotData& p);
+
+    Game& game_;
 };
 
 }  // namespace orvik

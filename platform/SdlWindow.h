@@ -1,0 +1,58 @@
+#pragma once
+#include <SDL.h>
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/Geometry.h"
+#include "engine/Node.h"
+#include "platform/SdlCanvas.h"
+
+namespace platform {
+
+struct WindowOptions {
+    std::string title = "Orvik";
+    // A phone-shaped window by default; the logical space is letterboxed into any size.
+    int width = 405;
+    int height = 720;
+    bool fullscreen = false;
+};
+
+// The resizable game window with its renderer and canvas. Draws at the screen's real
+// pixel density, and maps window and touch coordinates to the logical space.
+class SdlWindow {
+public:
+    // Expects SDL's video subsystem to be up.
+    explicit SdlWindow(const WindowOptions& options = {});
+    ~SdlWindow();
+    SdlWindow(const SdlWindow&) = delete;
+    SdlWindow& operator=(const SdlWindow&) = delete;
+
+    bool ok() const { return canvas_ != nullptr; }
+    Uint32 id() const { return window_ ? SDL_GetWindowID(window_) : 0; }
+    bool software() const { return software_; }
+    SdlCanvas& canvas() { return *canvas_; }
+
+    // Takes up a new window size or pixel density; call after a resize.
+    void update_layout();
+    // Draws a frame of the tree; with `png_path`, also writes exactly that frame as a PNG.
+    // False when the PNG could not be written.
+    bool draw(engine::SceneTree& tree, const std::string* png_path = nullptr);
+    void toggle_fullscreen();
+
+    // Mouse positions (window coordinates) and finger positions (0..1 of the window)
+    // in the logical space; nullopt on the bars.
+    std::optional<engine::Vec2> from_window(int x, int y) const;
+    std::optional<engine::Vec2> from_finger(float x, float y) const;
+
+private:
+    bool save_frame(const std::string& path);
+
+    SDL_Window* window_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    std::unique_ptr<SdlCanvas> canvas_;
+    bool software_ = false;
+};
+
+}  // namespace platform

@@ -1,0 +1,24 @@
+#pragma once
+#include <string>
+
+#include "engine/Node.h"
+
+namespace orvik::Buildings {
+
+// A building whose own rules come later (factory, shop, tavern, build-menu building):
+// it stands in its place, shows what it is and takes no taps yet.
+class RestingBuilding : public engine::Node {
+public:
+    RestingBuilding(std::string name, std::string zone, engine::Rect box, std::string glyph, std::string title);
+
+    std::string zone_ID;
+    engine::Rect box;  // local: position is the top-left corner
+    std::string glyph;
+    std::string title;
+
+    void draw(engine::Canvas& canvas) override;
+    bool hit_test(engine::Vec2 global_point) const override;
+    std::string display_text() const override { return title; }
+};
+
+}  // namespace orvik::Buildings

@@ -1,0 +1,28 @@
+#pragma once
+#include <string>
+
+#include "engine/Node.h"
+
+namespace orvik {
+
+class Game;
+
+// The root of one zone under World (Farm, Plane, Cave): it draws the zone's ground and,
+// hidden, hides and silences everything of the zone.
+class ZoneRoot : public engine::Node {
+public:
+    ZoneRoot(std::string name, std::string zone_id);
+
+    const std::string& zone_id() const { return zone_id_; }
+    // Set by the world builder; a root without a game just draws.
+    void attach(Game& game) { game_ = &game; }
+
+    void ready() override;
+    void draw(engine::Canvas& canvas) override;
+
+private:
+    std::string zone_id_;
+    Game* game_ = nullptr;
+};
+
+}  // namespace orvik

@@ -1,0 +1,359 @@
+#include "Managers/Global.h"
+
+#include <array>
+#include <cmath>
+#include <limits>
+
+#include "Farm_nodes/World.h"
+#include "Game.h"
+#include "Managers/AchievementManager.h"
+#include "Managers/PlantDatabase.h"
+#include "Managers/QuestManager.h"
+#include "Managers/ReviewManager.h"
+#include "Managers/SaveLoadManager.h"
+#include "Managers/SoundManager.h"
+#include "Managers/ZoneManager.h"
+#include "Plot_nodes/plotNode.h"
+#include "UI/Screen.h"
+#include "engine/Log.h"
+
+namespace orvik {
+
+namespace {
+// Balances stay far below the point where adding a payment could overflow.
+constexpr long long MONEY_CAP = std::numeric_limits<long long>::max() / 4;
+
+long long add_capped(long long balance, long long amount) {
+    if (amount > 0 && balance > MONEY_CAP - amount) return MONEY_CAP;
+    return balance + amount;
+}
+
+std::vector<std::string> token_keys(const char* prefix, const char* suffix) {
+    std::vector<std::string> keys;
+    for (const char* kind : {Global::TOKEN_TRAVEL_TIME, Global::TOKEN_DOUBLE_PRODUCTION, Global::TOKEN_PRODUCTION_SPEED,
+                             Global::TOKEN_BUILDING_SPEED, Global::TOKEN_DOUBLE_MONEY})
+        keys.push_back(std::string(prefix) + kind + suffix);
+    return keys;
+}
+
+std::vector<std::string> building_keys() {
+    std::vector<std::string> keys;
+    for (const char* zone : {Global::LEVEL_FARM, Global::LEVEL_PLANE, Global::LEVEL_CAVE})
+        for (const char* type : {Global::BUILDING_SHOP, Global::BUILDING_FACTORY, Global::BUILDING_COMPOST})
+            keys.push_back(std::string("bt_") + zone + "_" + type);
+    return keys;
+}
+
+// Farm, plane, cave: the order in which every rule visits the zones.
+std::array<ZoneManager*, 3> zone_managers(const Game& game) {
+    return {game.FarmManager.get(), game.PlaneManager.get(), game.CaveManager.get()};
+}
+}  // namespace
+
+Global::Global(Game& game)
+    : building_time_buildings(building_keys(), 0),
+      tokens_quant(token_keys("q_", ""), TOKEN_START_COUNT),
+      tokens_timers(token_keys("", ""), 0),
+      tokens_timers_max(token_keys("", "_max"), 0),
+      game_(game) {}
+
+// --- start-up ---
+
+void Global::start() {
+    init_prices();
+    load_plots();
+    send_plot_data_to_managers();
+    load_factory();
+    send_factory_data_to_managers();
+    check_if_plots_available_for_purchase();
+    if (!game_.SaveLoadManager->Load_player_Data()) player_data.rewarded_timer = REWARDED_CHEST_TIMER;
+    for (ZoneManager* z : zone_managers(game_)) {
+        if (!z) continue;
+        z->check_for_worker_on_compost();
+        z->check_for_worker_on_factory();
+    }
+    connect_build_signals();
+    game_.SaveLoadManager->Load_configure();
+    check_for_rewarded_chest();
+    get_current_date();
+    // A player who finished the first quest while its screen was open moves on at the next start.
+    if (settings.tutorial_stage == 22 && game_.QuestManager->is_quest_complete("3")) set_tutorial_stage(23);
+}
+
+void Global::world_ready() {
+    World* world = game_.world();
+    if (!world) return;
+    if (settings.tutorial_stage == 1337)
+        if (engine::Node* panel = world->find_child("tutorial_panel")) panel->queue_free();
+    if (flag_cloud_load) {
+        // The game stands still until it is started again on the files the cloud load wrote.
+        open_Restart_UI();
+        return;
+    }
+    world->timer_fired.connect(*this, "on_Timer", [this] { on_Timer(); });
+}
+
+// --- money and experience ---
+
+bool Global::do_we_have_enough_money(long long a_silver, long long a_gold, long long a_gems) const {
+    return a_silver <= player_data.silver && a_gold <= player_data.gold && a_gems <= player_data.gems;
+}
+
+void Global::give_money(long long a_silver, long long a_gold, long long a_gems) {
+    if (a_silver < 0 || a_gold < 0 || a_gems < 0) {
+        // A payment out never takes money; that is take_money's job, with its check.
+        engine::log_line("refused a negative payment");
+        return;
+    }
+    if (check_if_token_active(TOKEN_DOUBLE_MONEY)) {
+        a_silver = add_capped(a_silver, a_silver);
+        a_gold = add_capped(a_gold, a_gold);
+        a_gems = add_capped(a_gems, a_gems);
+    }
+    player_data.silver = add_capped(player_data.silver, a_silver);
+    player_data.gold = add_capped(player_data.gold, a_gold);
+    player_data.gems = add_capped(player_data.gems, a_gems);
+    game_.SaveLoadManager->Save_player_data();
+    currency_changed.emit(player_data.silver, player_data.gold, player_data.gems);
+    check_for_money_availability();
+    game_.SoundManager->play_coin_sound();
+}
+
+bool Global::take_money(long long a_silver, long long a_gold, long long a_gems) {
+    // A negative price would pay the player; it is refused like a price that cannot be paid.
+    if (a_silver < 0 || a_gold < 0 || a_gems < 0 || !do_we_have_enough_money(a_silver, a_gold, a_gems)) {
+        game_.SoundManager->play_deny_sound();
+        if (a_silver < 0 || a_gold < 0 || a_gems < 0) engine::log_line("refused a negative price");
+        return false;
+    }
+    player_data.silver -= a_silver;
+    player_data.gold -= a_gold;
+    player_data.gems -= a_gems;
+    game_.SaveLoadManager->Save_player_data();
+    currency_changed.emit(player_data.silver, player_data.gold, player_data.gems);
+    check_for_money_availability();
+    game_.SoundManager->play_coin_sound();
+    return true;
+}
+
+void Global::check_for_money_availability() {
+    for (engine::Node* node : game_.tree().get_nodes_in_group("plots_UI"))
+        if (auto* menu = dynamic_cast<UI::FollowsMoney*>(node); menu && !node->is_queued_for_deletion())
+            menu->check_for_availability();
+}
+
+long long Global::next_exp_need(long long need, int new_level) {
+    const double factor = (new_level >= 15 && new_level <= 29) ? 1.3 : 1.4;
+    const double next = std::floor(static_cast<double>(need) * factor);
+    if (next >= static_cast<double>(MONEY_CAP)) return MONEY_CAP;
+    return static_cast<long long>(next);
+}
+
+void Global::add_exp(long long amount) {
+    if (amount < 0) {
+        engine::log_line("refused negative experience");
+        return;
+    }
+    player_data.current_exp = add_capped(player_data.current_exp, amount);
+    exp_changed.emit(player_data.current_exp);
+    if (player_data.current_exp >= player_data.exp_to_next_level) level_up();
+    game_.SaveLoadManager->Save_player_data();
+}
+
+void Global::level_up() {
+    // One call raises one level; experience past the threshold is not carried over.
+    player_data.level += 1;
+    player_data.current_exp = 0;
+    player_data.exp_to_next_level = next_exp_need(player_data.exp_to_next_level, player_data.level);
+    game_.QuestManager->get_next_quest();
+    check_if_plots_available_for_purchase();
+    level_changed.emit(player_data.level, player_data.exp_to_next_level);
+    check_for_available_quest_shop.emit();
+    // The opener plays the level-up sound, once per screen.
+    open_levelup_UI(player_data.level);
+    game_.AchievementManager->try_to_unlock_zone_ach(player_data.level);
+    game_.AchievementManager->increment_achievement(AchievementManager::ACH_LEVEL, 1);
+    if (settings.tutorial_stage == 20) set_tutorial_stage(20);
+}
+
+// --- crops ---
+
+void Global::plant_crop(const std::string& z_id, int p_id, const std::string& plant_id) {
+    const plant_resource* plant = game_.PlantDatabase->get_plant_by_id(plant_id);
+    ZoneManager* zone = game_.zone_manager(z_id);
+    if (!zone) engine::log_line("no zone named " + z_id);
+    else if (!plant) engine::log_line("no crop named " + plant_id);
+    else if (zone->plant_crop(*plant, p_id)) add_exp(plant->exp_for_planting);
+    game_.AchievementManager->tru_to_unlock_all_plots_seeded_ach();
+    game_.SaveLoadManager->Save_Data();
+}
+
+void Global::sell_crop(const std::string& z_id, int p_id) {
+    ZoneManager* zone = game_.zone_manager(z_id);
+    if (!zone) {
+        engine::log_line("no zone named " + z_id);
+        return;
+    }
+    const plant_resource* plant = game_.PlantDatabase->get_plant_by_id(zone->get_plant_ID_by_plot_ID(p_id));
+    if (!plant) {
+        engine::log_line("no crop on plot " + std::to_string(p_id) + " of " + z_id);
+        return;
+    }
+    zone->sell_crop(*plant, p_id);
+    game_.SaveLoadManager->Save_Data();
+}
+
+// --- saved plots and factory slots ---
+
+void Global::load_plots() {
+    if (auto plots = game_.SaveLoadManager->Load_Data()) loaded_plots = std::move(*plots);
+}
+
+void Global::load_factory() {
+    if (auto slots = game_.SaveLoadManager->Load_Factory_Data()) loaded_factory = std::move(*slots);
+}
+
+void Global::send_plot_data_to_managers() {
+    for (ZoneManager* z : zone_managers(game_))
+        if (z) z->load_plots();
+}
+
+void Global::send_factory_data_to_managers() {
+    for (ZoneManager* z : zone_managers(game_))
+        if (z) z->load_factory();
+}
+
+std::vector<nlohmann::json> Global::plots_of(std::string_view zone) const {
+    std::vector<nlohmann::json> out;
+    for (const auto& p : loaded_plots)
+        if (p.is_object()) {
+            auto it = p.find("zone_ID");
+            if (it != p.end() && it->is_string() && it->get<std::string>() == zone) out.push_back(p);
+        }
+    return out;
+}
+
+std::vector<nlohmann::json> Global::factory_of(std::string_view zone) const {
+    std::vector<nlohmann::json> out;
+    for (const auto& s : loaded_factory)
+        if (s.is_object()) {
+            auto it = s.find("zone");
+            if (it != s.end() && it->is_string() && it->get<std::string>() == zone) out.push_back(s);
+        }
+    return out;
+}
+
+void Global::check_if_plots_available_for_purchase() {
+    for (engine::Node* node : game_.tree().get_nodes_in_group("farm_plots"))
+        if (auto* plot = dynamic_cast<PlotNode*>(node); plot && !node->is_queued_for_deletion())
+            plot->try_to_unlock_plot();
+}
+
+// --- the clock ---
+
+void Global::on_Timer() {
+    token_timers_func();
+    for (ZoneManager* z : zone_managers(game_))
+        if (z) z->on_timer();
+    decrease_ad_timers();
+    game_.SaveLoadManager->save_on_clock();
+    factory_timer.emit();
+    token_timers_one_sec_passed.emit();
+}
+
+void Global::cloud_reload() {
+    game_.replace_world();
+    loaded_plots.clear();
+    loaded_factory.clear();
+    flag_cloud_load = true;
+    rebuild_zones();
+    game_.SaveLoadManager->Load_configure();
+    game_.SaveLoadManager->Load_player_Data();
+    // Opened over the world being discarded, so it goes with it; the fresh world opens its own.
+    open_Restart_UI();
+}
+
+void Global::rebuild_zones() {
+    for (ZoneManager* z : {game_.FarmManager.get(), game_.CaveManager.get(), game_.PlaneManager.get()})
+        if (z) z->cloud_reload();
+    loaded_plots.clear();
+    loaded_factory.clear();
+    load_plots();
+    send_plot_data_to_managers();
+    load_factory();
+    send_factory_data_to_managers();
+    for (ZoneManager* z : zone_managers(game_)) {
+        if (!z) continue;
+        z->check_for_worker_on_compost();
+        z->check_for_worker_on_factory();
+    }
+}
+
+void Global::rebind_fresh_world() {
+    // The same rebuild as the cloud reload's, now on the plots of the world that stays.
+    rebuild_zones();
+}
+
+void Global::on_focus_regained() {
+    get_current_date();
+    if (game_.ReviewManager->in_app_review) {
+        open_thank_you_UI();
+        game_.ReviewManager->in_app_review = false;
+    }
+}
+
+// --- free chest and daily check ---
+
+void Global::decrease_ad_timers() {
+    if (player_data.rewarded_timer > 0) {
+        player_data.rewarded_timer -= 1;
+    } else if (!player_data.rewarded_chest_here) {
+        player_data.rewarded_chest_here = true;
+        summon_rewarded_chest();
+    }
+}
+
+void Global::summon_rewarded_chest() { summon_rewarded_chest_s.emit(); }
+
+void Global::check_for_rewarded_chest() {
+    if (player_data.rewarded_chest_here) summon_rewarded_chest();
+    else remove_rewarded_chest.emit();
+}
+
+void Global::refuse_rewarded() {
+    player_data.rewarded_chest_here = false;
+    player_data.rewarded_timer = REWARDED_CHEST_TIMER;
+    check_for_rewarded_chest();
+}
+
+void Global::connect_build_signals() {
+    for (engine::Node* node : game_.tree().get_nodes_in_group("buil_building")) {
+        auto* holder = dynamic_cast<ChestHolder*>(node);
+        if (!holder) continue;
+        summon_rewarded_chest_s.connect(*node, "summon_chest", [holder] { holder->summon_chest(); });
+        remove_rewarded_chest.connect(*node, "hide_chest", [holder] { holder->hide_chest(); });
+    }
+}
+
+void Global::get_current_date() {
+    current_date = game_.services().calendar->today();
+    game_.SaveLoadManager->Load_date();
+    if (!current_date || !loaded_date) {
+        engine::log_line("loaded date or current date is NULL");
+    } else if (current_date->day != loaded_date->day) {
+        if (settings.review_flag == 0) open_Ask_forRew_UI();
+        else open_daily_chest_UI();
+    }
+    game_.SaveLoadManager->Save_date();
+}
+
+// --- tutorial ---
+
+void Global::set_tutorial_stage(int stage) {
+    if (settings.tutorial_stage == 1337) return;
+    settings.tutorial_stage = stage;
+    game_.SaveLoadManager->Save_configure();
+    // Showing the stage's panels and pointers comes with the tutorial itself.
+}
+
+}  // namespace orvik

@@ -1,0 +1,81 @@
+#pragma once
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+// The player's lasting records kept by Global. Each is a plain struct that writes itself with
+// its keys in the saved order and reads itself field by field, checking type and range: a bad
+// field is logged and keeps its current value, a missing one keeps it silently.
+namespace orvik {
+
+// Silver, gold and gems of one price or payment.
+struct Price {
+    long long silver = 0;
+    long long gold = 0;
+    long long gems = 0;
+    bool operator==(const Price&) const = default;
+};
+nlohmann::ordered_json to_json(const Price& p);
+
+struct PlayerData {
+    long long silver = 300;
+    long long gold = 0;
+    long long gems = 0;
+    int level = 1;
+    long long current_exp = 0;
+    long long exp_to_next_level = 30;
+    int travel_timer_max = 0;
+    bool autosell = false;
+    bool rewarded_chest_here = false;
+    int rewarded_timer = 0;
+    bool operator==(const PlayerData&) const = default;
+};
+nlohmann::ordered_json to_json(const PlayerData& pd);
+// Reads the keys present in `j` into `pd`; returns how many present keys were rejected.
+// Balances, experience and timers must not be negative, the level and the need at least 1.
+int read_player_data(const nlohmann::json& j, PlayerData& pd);
+
+struct Settings {
+    bool sfx = true;
+    bool not_login_to_GPG = false;
+    int tutorial_stage = 0;
+    bool sound_play = true;
+    std::optional<bool> connect_to_GPG;  // none until the player is asked
+    int review_flag = 0;
+    bool operator==(const Settings&) const = default;
+};
+nlohmann::ordered_json to_json(const Settings& s);
+int read_settings(const nlohmann::json& j, Settings& s);
+
+// A fixed set of named whole-number counters kept in order (booster counts and timers,
+// building countdowns). Unknown keys are never added.
+class CounterRecord {
+public:
+    CounterRecord(std::vector<std::string> keys, long long start);
+
+    bool has(std::string_view key) const { return find(key) != nullptr; }
+    // The value, or nothing for a key the record does not hold.
+    std::optional<long long> get(std::string_view key) const;
+    // False (nothing changed) for an unknown key.
+    bool set(std::string_view key, long long value);
+    long long* find(std::string_view key);
+    const long long* find(std::string_view key) const;
+
+    const std::vector<std::pair<std::string, long long>>& entries() const { return entries_; }
+    std::vector<std::pair<std::string, long long>>& entries() { return entries_; }
+
+    nlohmann::ordered_json to_json() const;
+    // Reads the known keys present in `j`; values must be whole numbers of at least 0.
+    // Returns how many present keys were rejected.
+    int read(const nlohmann::json& j, const std::string& context);
+
+    bool operator==(const CounterRecord&) const = default;
+
+private:
+    std::vector<std::pair<std::string, long long>> entries_;
+};
+
+}  // namespace orvik

@@ -1,0 +1,224 @@
+#include "Managers/InventoryManager.h"
+
+#include <limits>
+
+#include "Game.h"
+#include "Items/InventoryFile.h"
+#include "Managers/Global.h"
+#include "Managers/ItemsDatabase.h"
+#include "Managers/ZoneManager.h"
+#include "Operations.h"
+#include "engine/Log.h"
+
+namespace orvik {
+
+namespace {
+
+std::uint64_t seed_from(const Game& game) {
+    if (game.services().seed != 0) return game.services().seed;
+    std::random_device rd;
+    return (static_cast<std::uint64_t>(rd()) << 32) ^ rd();
+}
+
+nlohmann::json stack_json(const StackRef& s) {
+    if (!s) return nullptr;
+    return {{"item", s->item_reference ? s->item_reference->ID : ""}, {"quantity", s->quantity}};
+}
+
+}  // namespace
+
+InventoryManager::InventoryManager(Game& game) : game_(game), rng_(seed_from(game)) {}
+
+void InventoryManager::start() {
+    rng_.seed(seed_from(game_));
+    inventory.inventory_changed.connect(*this, "save_inventory", [this](const Inventory&) { save_inventory(); });
+    load_inventory();
+}
+
+void InventoryManager::load_inventory() {
+    engine::FileStore* files = game_.services().files;
+    if (!files) return;
+    auto text = files->read(INVENTORY_FILE);
+    if (!text) {
+        if (files->exists(INVENTORY_FILE)) {
+            auto aside = files->keep_aside(INVENTORY_FILE);
+            engine::log_line("inventory file cannot be read, kept aside as " + aside.value_or("(nothing)"));
+        }
+        engine::log_line("Inventory not found");
+        return;
+    }
+    DecodedInventory decoded = decode_inventory(*text, *game_.ItemsDatabase);
+    if (!decoded.readable || decoded.bad_lines > 0) {
+        // Keep what the player had before the rewrite below drops the lines we could not read.
+        auto aside = files->keep_aside(INVENTORY_FILE);
+        if (aside) engine::log_line("inventory file kept aside as " + *aside);
+    }
+    if (!decoded.readable) {
+        engine::log_line("Inventory not found");
+        return;
+    }
+    inventory.replace(std::move(decoded.stacks));
+    engine::log_line("Inventory found and loaded");
+}
+
+bool InventoryManager::save_inventory() {
+    engine::FileStore* files = game_.services().files;
+    if (!files) return false;
+    return files->write(INVENTORY_FILE, encode_inventory(inventory));
+}
+
+int InventoryManager::shop_places(const std::string& zoneID) const {
+    auto level = game_.Global ? game_.Global->get_shop_level_by_id(zoneID) : std::nullopt;
+    if (!level) return 0;
+    return (*level + 1) * SHOP_PLACES_PER_LEVEL;
+}
+
+void InventoryManager::add_item_to_inventory(const std::string& item_id, int quantity, const std::string& zoneID) {
+    ZoneManager* zone = game_.zone_manager(zoneID);
+    if (quantity <= 0) {
+        engine::log_line("Cant add 0 or less item quantity");
+    } else if (quantity > MAX_UNITS_PER_ADD) {
+        engine::log_line("Cant add more than " + std::to_string(MAX_UNITS_PER_ADD) + " items at once");
+    } else if (!zone) {
+        engine::log_line("no shop in zone " + zoneID + ", nothing added");
+    } else if (const Item_class* item = game_.ItemsDatabase->get_item_by_id(item_id); !item) {
+        engine::log_line("Item with id:" + item_id + " not found");
+    } else {
+        // Capacity is decided once, before anything is added.
+        const bool full = inventory.count_stacks_in_zone(zoneID) >= shop_places(zoneID);
+        StackRef last = inventory.add_item(*item, quantity, full);
+        if (last) {
+            const ZoneManager* item_zone = game_.zone_manager(item->zone);
+            if (item_zone && item_zone->is_shown_zone()) announce_new_box(last);
+        }
+    }
+    update_shop_boxes();
+}
+
+void InventoryManager::announce_new_box(const StackRef& /*stack*/) {
+    // The open shop screen learns of a new stack of the shown zone through Global's
+    // new_box_added_to_shop; the shop screen does not exist yet, so there is no one to tell.
+}
+
+std::optional<int> InventoryManager::take_item_from_inventory(const std::string& Item_ID, int quant) {
+    std::optional<int> taken;
+    if (quant <= 0)
+        engine::log_line("Cant take 0 or less item quantity");
+    else
+        taken = inventory.take_Item(Item_ID, quant);
+    update_shop_boxes();
+    return taken;
+}
+
+bool InventoryManager::check_if_shop_filled(const std::string& zoneID) {
+    ZoneManager* zone = game_.zone_manager(zoneID);
+    if (!zone) {
+        engine::log_line("no shop in zone " + zoneID);
+        return true;
+    }
+    const bool full = inventory.count_stacks_in_zone(zoneID) >= shop_places(zoneID);
+    if (!full) zone->shop_full_sign_destroy.emit();
+    return full;
+}
+
+bool InventoryManager::check_if_shop_and_item_filled(const std::string& zoneID, const std::string& itemID) {
+    if (!check_if_shop_filled(zoneID)) return false;
+    // Room is left in a stack below the good's own limit (10 for every shipped good).
+    for (const auto& s : inventory._items)
+        if (s->item_reference && s->item_reference->ID == itemID && s->quantity < s->item_reference->stack_limit())
+            return false;
+    return true;
+}
+
+StackRef InventoryManager::get_item_by_index(int index) const {
+    if (index < 0 || static_cast<std::size_t>(index) >= inventory._items.size()) {
+        engine::log_line("no item at index " + std::to_string(index));
+        return nullptr;
+    }
+    return inventory._items[static_cast<std::size_t>(index)];
+}
+
+std::vector<StackRef> InventoryManager::get_items_by_zone(const std::string& z_ID) const {
+    std::vector<StackRef> out;
+    for (const auto& s : inventory._items)
+        if (s->item_reference && s->item_reference->zone == z_ID) out.push_back(s);
+    return out;
+}
+
+void InventoryManager::remove_item_by_index(int index) {
+    if (index < 0 || !inventory.remove_at(static_cast<std::size_t>(index))) {
+        engine::log_line("no item at index " + std::to_string(index));
+        return;
+    }
+    engine::log_line("Item with index:" + std::to_string(index) + " REMOVED");
+}
+
+void InventoryManager::remove_item_by_object(const InventoryStack* obj) {
+    if (!inventory.remove_object(obj)) engine::log_line("that stack is not in the inventory");
+}
+
+int InventoryManager::random_quant(int i, int a) {
+    if (a < i) std::swap(i, a);
+    // Own reduction instead of uniform_int_distribution, whose results differ between
+    // standard libraries: a fixed seed must give the same game everywhere.
+    const std::uint64_t span = static_cast<std::uint64_t>(static_cast<long long>(a) - i) + 1;
+    const std::uint64_t reject_below = (0 - span) % span;  // 2^64 mod span
+    std::uint64_t x = rng_();
+    while (x < reject_below) x = rng_();
+    return static_cast<int>(static_cast<long long>(i) + static_cast<long long>(x % span));
+}
+
+void InventoryManager::dump(nlohmann::json& out) const {
+    nlohmann::json list = nlohmann::json::array();
+    for (const auto& s : inventory._items) list.push_back(stack_json(s));
+    out["inventory"] = std::move(list);
+}
+
+void InventoryManager::register_operations(Operations& ops) {
+    auto to_int = [](long long v) {
+        if (v < std::numeric_limits<int>::min() || v > std::numeric_limits<int>::max())
+            throw std::invalid_argument("number out of range");
+        return static_cast<int>(v);
+    };
+    auto add = [this, to_int](const Operations::Args& a) -> nlohmann::json {
+        add_item_to_inventory(arg_text(a, 0), to_int(arg_int(a, 1)), arg_text(a, 2));
+        return nullptr;
+    };
+    ops.add("InventoryManager.add_item_to_inventory", add);
+    ops.add("InventoryManager.add_item", add);
+    ops.add("InventoryManager.take_item_from_inventory", [this, to_int](const Operations::Args& a) -> nlohmann::json {
+        auto taken = take_item_from_inventory(arg_text(a, 0), to_int(arg_int(a, 1)));
+        return taken ? nlohmann::json(*taken) : nlohmann::json(nullptr);
+    });
+    ops.add("InventoryManager.check_if_shop_filled",
+            [this](const Operations::Args& a) -> nlohmann::json { return check_if_shop_filled(arg_text(a, 0)); });
+    ops.add("InventoryManager.check_if_shop_and_item_filled", [this](const Operations::Args& a) -> nlohmann::json {
+        return check_if_shop_and_item_filled(arg_text(a, 0), arg_text(a, 1));
+    });
+    ops.add("InventoryManager.get_items", [this](const Operations::Args&) -> nlohmann::json {
+        nlohmann::json list = nlohmann::json::array();
+        for (const auto& s : get_items()) list.push_back(stack_json(s));
+        return list;
+    });
+    ops.add("InventoryManager.get_items_by_zone", [this](const Operations::Args& a) -> nlohmann::json {
+        nlohmann::json list = nlohmann::json::array();
+        for (const auto& s : get_items_by_zone(arg_text(a, 0))) list.push_back(stack_json(s));
+        return list;
+    });
+    ops.add("InventoryManager.get_item_by_index", [this, to_int](const Operations::Args& a) -> nlohmann::json {
+        return stack_json(get_item_by_index(to_int(arg_int(a, 0))));
+    });
+    ops.add("InventoryManager.remove_item_by_index", [this, to_int](const Operations::Args& a) -> nlohmann::json {
+        remove_item_by_index(to_int(arg_int(a, 0)));
+        return nullptr;
+    });
+    ops.add("InventoryManager.random_quant", [this, to_int](const Operations::Args& a) -> nlohmann::json {
+        return random_quant(to_int(arg_int(a, 0)), to_int(arg_int(a, 1)));
+    });
+    ops.add("InventoryManager.update_shop_boxes", [this](const Operations::Args&) -> nlohmann::json {
+        update_shop_boxes();
+        return nullptr;
+    });
+}
+
+}  // namespace orvik

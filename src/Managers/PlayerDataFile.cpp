@@ -1,0 +1,214 @@
+// "pd.frm": the player record and the per-zone state, seventeen lines.
+#include <array>
+#include <functional>
+
+#include "Game.h"
+#include "Managers/Global.h"
+#include "Managers/PlantDatabase.h"
+#include "Managers/AchievementManager.h"
+#include "Managers/QuestManager.h"
+#include "Managers/SaveLoadManager.h"
+#include "Managers/ZoneManager.h"
+#include "engine/Log.h"
+#include "engine/SafeJson.h"
+
+namespace orvik {
+
+namespace sj = engine::safe_json;
+
+namespace {
+
+constexpr long long MAX_WORKER_ID = 1'000'000;
+constexpr long long MAX_SECONDS = 100'000'000;       // a little over three years of ticks
+constexpr long long MAX_MONEY = 1'000'000'000'000LL;  // far beyond anything a player earns
+constexpr long long MAX_STAGE = 1'000'000'000;
+
+struct ZoneWords {
+    const char* zone;    // "farm"
+    char letter;         // 'f': the cart money keys are "f_m_silver" and the like
+};
+constexpr std::array<ZoneWords, 3> ZONES{{{"farm", 'f'}, {"plane", 'p'}, {"cave", 'c'}}};
+
+// One per-zone field of lines 2 to 9: its key with the zone word in place of {}.
+struct ZoneField {
+    const char* pattern;
+    long long lo;
+    long long hi;
+    std::function<long long(const ZoneManager&)> get;
+    std::function<void(ZoneManager&, long long)> set;
+};
+
+std::string key_for(const char* pattern, const ZoneWords& z) {
+    std::string key = pattern;
+    const auto at = key.find("{}");
+    if (at != std::string::npos) key.replace(at, 2, z.zone);
+    const auto letter = key.find("{l}");
+    if (letter != std::string::npos) key.replace(letter, 3, std::string(1, z.letter));
+    return key;
+}
+
+template <int ZoneManager::*Member>
+ZoneField int_field(const char* pattern, long long lo, long long hi) {
+    return {pattern, lo, hi, [](const ZoneManager& z) { return static_cast<long long>(z.*Member); },
+            [](ZoneManager& z, long long v) { z.*Member = static_cast<int>(v); }};
+}
+
+// Lines 2 to 7 and 9, each a group of per-zone fields. The first key of each group (farm's)
+// is the one the reader recognises the line by.
+const std::vector<std::vector<ZoneField>>& zone_lines() {
+    static const std::vector<std::vector<ZoneField>> lines = {
+        {int_field<&ZoneManager::compost>("{}_compost", 0, ZoneManager::MAX_COMPOST)},
+        {{"{}_shop", 0, 2, [](const ZoneManager& z) { return static_cast<long long>(z.get_shop_level()); },
+          [](ZoneManager& z, long long v) { z.set_shop_level(static_cast<int>(v)); }}},
+        {int_field<&ZoneManager::worker_assigned_to_compost>("comp_{}_worker", 0, MAX_WORKER_ID)},
+        {int_field<&ZoneManager::compost_level>("{}_compost_level", 0, 2)},
+        {int_field<&ZoneManager::factory_level>("{}_factory_level", -1, 3)},
+        {int_field<&ZoneManager::worker_assigned_to_factory>("fact_{}_worker", 0, MAX_WORKER_ID)},
+        {int_field<&ZoneManager::quest_stage>("{}_quest_stage", -MAX_STAGE, MAX_STAGE)},
+    };
+    return lines;
+}
+
+const std::vector<ZoneField>& cart_fields() {
+    static const std::vector<ZoneField> fields = {
+        int_field<&ZoneManager::travel_timer>("{}_travel_time", 0, MAX_SECONDS),
+        int_field<&ZoneManager::travel_m_silver>("{l}_m_silver", 0, std::numeric_limits<int>::max()),
+        int_field<&ZoneManager::travel_m_gold>("{l}_m_gold", 0, std::numeric_limits<int>::max()),
+        int_field<&ZoneManager::travel_m_gems>("{l}_m_gems", 0, std::numeric_limits<int>::max()),
+    };
+    return fields;
+}
+
+std::array<ZoneManager*, 3> managers(Game& g) {
+    return {g.FarmManager.get(), g.PlaneManager.get(), g.CaveManager.get()};
+}
+std::array<const ZoneManager*, 3> managers(const Game& g) {
+    return {g.FarmManager.get(), g.PlaneManager.get(), g.CaveManager.get()};
+}
+
+nlohmann::ordered_json write_zone_line(const Game& g, const std::vector<ZoneField>& fields) {
+    nlohmann::ordered_json line = nlohmann::ordered_json::object();
+    const auto zms = managers(g);
+    for (std::size_t z = 0; z < ZONES.size(); ++z)
+        for (const ZoneField& f : fields) line[key_for(f.pattern, ZONES[z])] = f.get(*zms[z]);
+    return line;
+}
+
+void read_zone_line(Game& g, const std::vector<ZoneField>& fields, sj::FieldReader& r) {
+    const auto zms = managers(g);
+    for (std::size_t z = 0; z < ZONES.size(); ++z)
+        for (const ZoneField& f : fields) {
+            long long v = 0;
+            if (r.integer(key_for(f.pattern, ZONES[z]), v, f.lo, f.hi)) f.set(*zms[z], v);
+        }
+}
+
+// The cart line: a null timer is a cart at home, and any other timer one that is away.
+void read_cart_line(Game& g, sj::FieldReader& r) {
+    const auto zms = managers(g);
+    for (std::size_t z = 0; z < ZONES.size(); ++z) {
+        ZoneManager& zm = *zms[z];
+        const std::string timer_key = key_for("{}_travel_time", ZONES[z]);
+        if (const auto* t = r.find(timer_key); t && t->is_null()) {
+            zm.travel_timer = 0;
+        } else {
+            long long v = 0;
+            if (r.integer(timer_key, v, 0, MAX_SECONDS)) zm.travel_timer = static_cast<int>(v);
+        }
+        zm.travel_flag = zm.travel_timer != 0;
+        for (std::size_t i = 1; i < cart_fields().size(); ++i) {
+            const ZoneField& f = cart_fields()[i];
+            long long v = 0;
+            if (r.integer(key_for(f.pattern, ZONES[z]), v, f.lo, f.hi)) f.set(zm, v);
+        }
+    }
+}
+
+}  // namespace
+
+std::vector<nlohmann::ordered_json> SaveLoadManager::player_data_lines() const {
+    const Global& gl = *game_.Global;
+    const auto& zl = zone_lines();
+    std::vector<nlohmann::ordered_json> lines;
+    lines.reserve(17);
+    lines.push_back(to_json(gl.player_data));       // 1
+    for (std::size_t i = 0; i < 5; ++i)              // 2 to 6: compost, shop, compost worker, levels
+        lines.push_back(write_zone_line(game_, zl[i]));
+    lines.push_back(write_zone_line(game_, zl[5]));  // 7: factory workers
+    lines.push_back(write_zone_line(game_, cart_fields()));  // 8
+    lines.push_back(write_zone_line(game_, zl[6]));  // 9: quest stages
+    lines.push_back(game_.PlantDatabase->availability.to_json());  // 10
+    lines.push_back(game_.QuestManager->quests_complete.to_json());          // 11
+    lines.push_back(gl.tokens_quant.to_json());                    // 12
+    lines.push_back(gl.tokens_timers.to_json());                   // 13
+    lines.push_back(gl.tokens_timers_max.to_json());               // 14
+    lines.push_back(gl.building_time_buildings.to_json());         // 15
+    lines.push_back(game_.AchievementManager->achievements_unlocked.to_json());     // 16
+    lines.push_back(game_.AchievementManager->achievements_progress.to_json());     // 17
+    return lines;
+}
+
+bool SaveLoadManager::apply_player_data_line(const nlohmann::json& line) {
+    Global& gl = *game_.Global;
+    const std::string where = std::string(SAVE_PATH) + file_name(PLAYER_DATA_SAVEFILE_NAME);
+    sj::FieldReader r(line, where);
+    const auto& zl = zone_lines();
+    // The line is known by the first of these keys it holds, tested in this order.
+    if (r.has("silver")) {
+        PlayerData pd;  // the line replaces the record whole: what it lacks takes the start value
+        read_player_data(line, pd);
+        gl.set_player_data(pd);
+    } else if (r.has("farm_compost")) {
+        read_zone_line(game_, zl[0], r);
+    } else if (r.has("farm_shop")) {
+        read_zone_line(game_, zl[1], r);
+    } else if (r.has("comp_farm_worker")) {
+        read_zone_line(game_, zl[2], r);
+    } else if (r.has("fact_farm_worker")) {
+        read_zone_line(game_, zl[5], r);
+    } else if (r.has("farm_travel_time")) {
+        read_cart_line(game_, r);
+    } else if (r.has("farm_compost_level")) {
+        read_zone_line(game_, zl[3], r);
+    } else if (r.has("farm_factory_level")) {
+        read_zone_line(game_, zl[4], r);
+    } else if (r.has("farm_quest_stage")) {
+        read_zone_line(game_, zl[6], r);
+    } else if (r.has("p_tomato")) {
+        game_.PlantDatabase->load_availability(line);
+    } else if (r.has("q_travel_time")) {
+        gl.tokens_quant.read(line, where);
+    } else if (r.has("travel_time")) {
+        gl.tokens_timers.read(line, where);
+    } else if (r.has("bt_farm_shop")) {
+        gl.building_time_buildings.read(line, where);
+    } else if (r.has(AchievementManager::ID_achievementFirstCrop)) {
+        game_.AchievementManager->achievements_unlocked.read(line, where);
+    } else if (r.has("ach_crops")) {
+        game_.AchievementManager->achievements_progress.read(line, where);
+    } else if (r.has("travel_time_max")) {
+        gl.tokens_timers_max.read(line, where);
+    } else if (r.has("45")) {
+        game_.QuestManager->quests_complete.read(line, where);
+    } else {
+        engine::log_line("needed keys not found in savefile");
+        return false;
+    }
+    return true;
+}
+
+bool SaveLoadManager::Load_player_Data() {
+    const std::string name = file_name(PLAYER_DATA_SAVEFILE_NAME);
+    const bool existed = game_.services().files->exists(name);
+    const auto lines = read_lines(PLAYER_DATA_SAVEFILE_NAME);
+    loaded_ = true;
+    if (!lines) {
+        // The first start: the first free chest comes ten minutes in.
+        if (!existed) game_.Global->player_data.rewarded_timer = Global::REWARDED_CHEST_TIMER;
+        return false;
+    }
+    for (const auto& line : *lines) apply_player_data_line(line);
+    return true;
+}
+
+}  // namespace orvik

@@ -1,0 +1,235 @@
+#include "Managers/SaveLoadManager.h"
+
+#include "Game.h"
+#include "Managers/ZoneManager.h"
+#include "Operations.h"
+#include "engine/FileStore.h"
+#include "engine/Log.h"
+#include "engine/SafeJson.h"
+
+namespace orvik {
+
+namespace sj = engine::safe_json;
+
+namespace {
+
+// Save lines are short flat records; anything longer or deeper is not one of ours.
+sj::Limits line_limits() {
+    sj::Limits l;
+    l.max_bytes = 16 * 1024;
+    l.max_depth = 8;
+    return l;
+}
+
+constexpr long long MAX_ID = 1'000'000;
+
+}  // namespace
+
+SaveLoadManager::SaveLoadManager(Game& game) : game_(game) {}
+
+void SaveLoadManager::register_operations(Operations& ops) {
+    ops.add("SaveLoadManager.Save_player_data", [this](const Operations::Args&) { return Save_player_data(); });
+    ops.add("SaveLoadManager.Save_Data", [this](const Operations::Args&) { return Save_Data(); });
+    ops.add("SaveLoadManager.Save_Workers_Data", [this](const Operations::Args&) { return Save_Workers_Data(); });
+    ops.add("SaveLoadManager.Save_factory_Data", [this](const Operations::Args&) { return Save_factory_Data(); });
+    ops.add("SaveLoadManager.Save_configure", [this](const Operations::Args&) { return Save_configure(); });
+    ops.add("SaveLoadManager.Save_date", [this](const Operations::Args&) { return Save_date(); });
+    ops.add("SaveLoadManager.save_all_durable", [this](const Operations::Args&) { return save_all_durable(); });
+}
+
+// --- writing ---
+
+bool SaveLoadManager::write_file(const std::string& name, const std::string& content, bool durable) {
+    FileState& st = files_[name];
+    // Unchanged since our last write: the file already holds it (and is synced if asked).
+    if (st.known && st.last_content == content && (st.durable || !durable)) return true;
+    engine::FileStore* store = game_.services().files;
+    if (st.keep_aside) {
+        st.keep_aside = false;
+        if (auto moved = store->keep_aside(name))
+            engine::log_line(std::string(SAVE_PATH) + name + " could not be read; kept as " + *moved);
+    }
+    if (!store->write(name, content, durable)) {
+        st.known = false;  // the old file is whole, but it is not what we hold now
+        return false;
+    }
+    st.known = true;
+    st.durable = durable;
+    st.last_content = content;
+    return true;
+}
+
+bool SaveLoadManager::write_lines(const char* base, const std::vector<nlohmann::ordered_json>& lines, bool durable) {
+    std::string content;
+    for (const auto& line : lines) {
+        content += sj::dump_line(line);
+        content += '\n';
+    }
+    return write_file(file_name(base), content, durable);
+}
+
+bool SaveLoadManager::write_save_file(const std::string& name, const std::vector<nlohmann::ordered_json>& lines) {
+    std::string content;
+    for (const auto& line : lines) {
+        content += sj::dump_line(line);
+        content += '\n';
+    }
+    return write_file(name, content, false);
+}
+
+std::vector<nlohmann::ordered_json> SaveLoadManager::gather_save_data() const {
+    std::vector<nlohmann::ordered_json> out;
+    for (const ZoneManager* zm : {game_.FarmManager.get(), game_.PlaneManager.get(), game_.CaveManager.get()})
+        for (const plotData& p : zm->get_plots_data_for_saving()) out.push_back(p.getData());
+    return out;
+}
+
+std::vector<nlohmann::ordered_json> SaveLoadManager::gather_factory_data() const {
+    std::vector<nlohmann::ordered_json> out;
+    for (const ZoneManager* zm : {game_.FarmManager.get(), game_.PlaneManager.get(), game_.CaveManager.get()})
+        for (const factorySlot& s : zm->get_factory_data_for_saving()) out.push_back(s.getData());
+    return out;
+}
+
+bool SaveLoadManager::Save_player_data() { return write_lines(PLAYER_DATA_SAVEFILE_NAME, player_data_lines(), false); }
+bool SaveLoadManager::Save_Data() { return write_lines(SAVE_FILE_NAME, gather_save_data(), false); }
+bool SaveLoadManager::Save_Workers_Data() { return write_lines(WORKERS_SAVEFILE_NAME, worker_lines(), false); }
+bool SaveLoadManager::Save_factory_Data() { return write_lines(FACTORY_SAVEFILE_NAME, gather_factory_data(), false); }
+bool SaveLoadManager::Save_configure() { return write_lines(CONFIGURE_SAVEFILE_NAME, {configure_line()}, false); }
+
+bool SaveLoadManager::Save_date() {
+    const auto line = date_line();
+    if (!line) return false;  // no daily check has run yet: nothing to store
+    return write_lines(DATE_SAVEFILE_NAME, {*line}, false);
+}
+
+bool SaveLoadManager::save_all(bool durable) {
+    // Nothing was loaded yet: writing now would put start values over the player's files.
+    if (!loaded_) return false;
+    bool ok = write_lines(PLAYER_DATA_SAVEFILE_NAME, player_data_lines(), durable);
+    ok = write_lines(SAVE_FILE_NAME, gather_save_data(), durable) && ok;
+    if (!durable) return ok;
+    // The other files keep what their own triggers last wrote (the factory file in particular
+    // is written only on a recipe choice or a pause); here that content is only synced.
+    for (auto& [name, st] : files_)
+        if (st.known && !st.durable) {
+            const std::string content = st.last_content;
+            ok = write_file(name, content, true) && ok;
+        }
+    return ok;
+}
+
+void SaveLoadManager::save_on_clock() {
+    // Every tick's save survives the app being killed (the rename is atomic); a power cut
+    // can lose what the disk has not synced, so once a minute everything is synced.
+    if (++clock_saves_ >= SYNC_EVERY_TICKS) {
+        clock_saves_ = 0;
+        save_all(true);
+        return;
+    }
+    Save_player_data();
+    Save_Data();
+}
+
+bool SaveLoadManager::save_all_durable() {
+    clock_saves_ = 0;
+    return save_all(true);
+}
+
+// --- reading ---
+
+std::optional<std::vector<nlohmann::json>> SaveLoadManager::read_lines(const char* base) {
+    const std::string name = file_name(base);
+    const std::string path = std::string(SAVE_PATH) + name;
+    engine::FileStore* store = game_.services().files;
+    FileState& st = files_[name];
+    const auto content = store->read(name);
+    if (!content) {
+        if (store->exists(name)) {
+            engine::log_line(path + " cannot be read; it will be kept aside");
+            st.keep_aside = true;
+        } else {
+            engine::log_line(path + " doesn't exist");
+        }
+        return std::nullopt;
+    }
+    if (!sj::is_valid_utf8(*content)) {
+        engine::log_line(path + " is not UTF-8 text; it will be kept aside");
+        st.keep_aside = true;
+        return std::nullopt;
+    }
+    std::vector<nlohmann::json> out;
+    const auto lines = sj::split_lines(*content);
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        std::string why;
+        auto value = sj::parse(lines[i], line_limits(), &why);
+        if (value && !value->is_object()) why = "not a JSON object";
+        if (!value || !value->is_object()) {
+            engine::log_line(path + " line " + std::to_string(i + 1) + ": " + why + ", skipped");
+            continue;
+        }
+        out.push_back(std::move(*value));
+    }
+    if (out.empty() && !lines.empty()) {
+        engine::log_line(path + " holds no readable line; it will be kept aside");
+        st.keep_aside = true;
+        return std::nullopt;
+    }
+    // What we read is what the disk holds: an unchanged state is not written again.
+    st.known = true;
+    st.durable = true;
+    st.last_content = *content;
+    return out;
+}
+
+std::optional<std::vector<nlohmann::json>> SaveLoadManager::Load_Data() {
+    auto lines = read_lines(SAVE_FILE_NAME);
+    if (!lines) return std::nullopt;
+    std::vector<nlohmann::json> out;
+    const std::string where = std::string(SAVE_PATH) + file_name(SAVE_FILE_NAME);
+    for (std::size_t i = 0; i < lines->size(); ++i) {
+        nlohmann::json& rec = (*lines)[i];
+        sj::FieldReader r(rec, where + " record " + std::to_string(i + 1));
+        int id = 0, state = 0, prev = 0;
+        std::string zone;
+        // The record is placed by "ID" and "zone_ID" and drawn by its states: without them
+        // it cannot be used at all.
+        if (!r.integer("ID", id, 0, MAX_ID) || !r.text("zone_ID", zone, 64) ||
+            !r.integer("plot_state", state, 0, 6)) {
+            engine::log_line(where + " record " + std::to_string(i + 1) + " skipped");
+            continue;
+        }
+        rec["ID"] = id;
+        rec["plot_state"] = state;
+        if (r.has("prev_state")) {
+            if (r.integer("prev_state", prev, 0, 6))
+                rec["prev_state"] = prev;
+            else
+                rec.erase("prev_state");
+        }
+        out.push_back(std::move(rec));
+    }
+    return out;
+}
+
+std::optional<std::vector<nlohmann::json>> SaveLoadManager::Load_Factory_Data() {
+    auto lines = read_lines(FACTORY_SAVEFILE_NAME);
+    if (!lines) return std::nullopt;
+    std::vector<nlohmann::json> out;
+    const std::string where = std::string(SAVE_PATH) + file_name(FACTORY_SAVEFILE_NAME);
+    for (std::size_t i = 0; i < lines->size(); ++i) {
+        nlohmann::json& rec = (*lines)[i];
+        sj::FieldReader r(rec, where + " record " + std::to_string(i + 1));
+        int id = 0;
+        std::string zone;
+        if (!r.integer("ID", id, 1, ZoneManager::FACTORY_SLOT_COUNT) || !r.text("zone", zone, 64)) {
+            engine::log_line(where + " record " + std::to_string(i + 1) + " skipped");
+            continue;
+        }
+        rec["ID"] = id;
+        out.push_back(std::move(rec));
+    }
+    return out;
+}
+
+}  // namespace orvik

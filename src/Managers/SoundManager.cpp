@@ -1,0 +1,130 @@
+#include "Managers/SoundManager.h"
+
+#include "Farm_nodes/World.h"
+#include "Game.h"
+#include "Operations.h"
+#include "UI/GameLinks.h"
+#include "UI/SoundPlayers.h"
+
+namespace orvik {
+
+void SoundManager::start() { check_if_music_should_play(); }
+
+bool SoundManager::is_sound_on() const { return UI::links::setting_bool(game_, "sfx", true); }
+bool SoundManager::should_i_play_sounds() const { return UI::links::setting_bool(game_, "sound_play", true); }
+
+void SoundManager::check_if_music_should_play() {
+    auto& audio = *game_.services().audio;
+    auto* world = game_.world();
+    auto* player = world ? dynamic_cast<UI::MusicPlayer*>(world->find_child("bg_Music")) : nullptr;
+    if (is_sound_on()) {
+        if (player) {
+            player->play(audio);
+        } else {
+            audio.stop_music();
+            audio.play_music();
+        }
+    } else {
+        audio.stop_music();
+    }
+}
+
+void SoundManager::set_setting(const char* key, bool value) {
+    UI::links::set_setting_bool(game_, key, value);
+    UI::links::save_configure(game_);
+}
+
+void SoundManager::turn_sound_on() {
+    set_setting("sfx", true);
+    check_if_music_should_play();
+}
+
+void SoundManager::turn_sound_off() {
+    set_setting("sfx", false);
+    check_if_music_should_play();
+}
+
+void SoundManager::turn_sound_effects_on() { set_setting("sound_play", false); }
+void SoundManager::turn_sound_effects_off() { set_setting("sound_play", true); }
+
+void SoundManager::play(std::string_view player_name) {
+    if (!should_i_play_sounds()) return;
+    auto& audio = *game_.services().audio;
+    auto* world = game_.world();
+    if (auto* player = world ? dynamic_cast<UI::SoundPlayer*>(world->find_child(player_name)) : nullptr) {
+        player->play(audio);
+        return;
+    }
+    // Before the world is built (or after it is gone) the effect still sounds.
+    if (auto effect = UI::effect_of_player(player_name); !effect.empty()) audio.play_effect(effect);
+}
+
+void SoundManager::play_click_sound() { play("sfx_player_click"); }
+void SoundManager::play_coin_sound() { play("sfx_player_coins"); }
+void SoundManager::play_deny_sound() { play("sfx_player_NAH"); }
+void SoundManager::play_levelup_sound() { play("sfx_player_levelup"); }
+void SoundManager::play_ach_sound() { play("sfx_player_ach"); }
+void SoundManager::play_build_sound() { play("sfx_player_build_sfx"); }
+void SoundManager::play_travel_sound() { play("sfx_player_travel"); }
+void SoundManager::play_gather_sound() { play("sfx_player_gather"); }
+void SoundManager::play_anvil_sound() { play("sfx_player_anvil"); }
+void SoundManager::play_chest_tap_sound() { play("sfx_player_chest_tap"); }
+void SoundManager::play_chest_open_sound() { play("sfx_player_chest_open"); }
+void SoundManager::play_zeppeline_sound() { play("sfx_player_zepp_away"); }
+void SoundManager::play_horse_sound() { play("sfx_player_horse"); }
+void SoundManager::play_minecart_sound() { play("sfx_player_minecart"); }
+void SoundManager::play_wrench_sound() { play("sfx_player_wrench"); }
+
+void SoundManager::play_shov_sound() {
+    if (!should_i_play_sounds()) return;
+    switch (shov_variety) {
+        case 1:
+            play("sfx_player_shov_2");
+            shov_variety = 2;
+            break;
+        case 2:
+            play("sfx_player_shov_3");
+            shov_variety = 0;
+            break;
+        default:
+            play("sfx_player_shov_1");
+            shov_variety = 1;
+            break;
+    }
+}
+
+void SoundManager::register_operations(Operations& ops) {
+    using Args = Operations::Args;
+    auto op = [&](const std::string& name, void (SoundManager::*fn)()) {
+        ops.add("SoundManager." + name, [this, fn](const Args&) {
+            (this->*fn)();
+            return nlohmann::json();
+        });
+    };
+    op("check_if_music_should_play", &SoundManager::check_if_music_should_play);
+    op("turn_sound_on", &SoundManager::turn_sound_on);
+    op("turn_sound_off", &SoundManager::turn_sound_off);
+    op("turn_sound_effects_on", &SoundManager::turn_sound_effects_on);
+    op("turn_sound_effects_off", &SoundManager::turn_sound_effects_off);
+    op("play_click_sound", &SoundManager::play_click_sound);
+    op("play_coin_sound", &SoundManager::play_coin_sound);
+    op("play_deny_sound", &SoundManager::play_deny_sound);
+    op("play_levelup_sound", &SoundManager::play_levelup_sound);
+    op("play_ach_sound", &SoundManager::play_ach_sound);
+    op("play_build_sound", &SoundManager::play_build_sound);
+    op("play_travel_sound", &SoundManager::play_travel_sound);
+    op("play_gather_sound", &SoundManager::play_gather_sound);
+    op("play_anvil_sound", &SoundManager::play_anvil_sound);
+    op("play_chest_tap_sound", &SoundManager::play_chest_tap_sound);
+    op("play_chest_open_sound", &SoundManager::play_chest_open_sound);
+    op("play_zeppeline_sound", &SoundManager::play_zeppeline_sound);
+    op("play_horse_sound", &SoundManager::play_horse_sound);
+    op("play_minecart_sound", &SoundManager::play_minecart_sound);
+    op("play_wrench_sound", &SoundManager::play_wrench_sound);
+    op("play_shov_sound", &SoundManager::play_shov_sound);
+    ops.add("SoundManager.is_sound_on", [this](const Args&) { return nlohmann::json(is_sound_on()); });
+    ops.add("SoundManager.should_i_play_sounds",
+            [this](const Args&) { return nlohmann::json(should_i_play_sounds()); });
+}
+
+}  // namespace orvik

@@ -1,0 +1,85 @@
+#include "Managers/ZoneLinks.h"
+
+#include "Game.h"
+#include "Managers/AchievementManager.h"
+#include "Managers/Global.h"
+#include "Managers/InventoryManager.h"
+#include "Managers/LevelChanger.h"
+#include "Managers/PlantDatabase.h"
+#include "Managers/QuestManager.h"
+#include "Managers/SaveLoadManager.h"
+#include "Managers/SoundManager.h"
+#include "Managers/ZoneManager.h"
+
+namespace orvik::zone_links {
+
+int player_level(const Game& game) { return game.Global->get_player_data().level; }
+
+bool production_speed_active(const Game& game) {
+    return game.Global->check_if_token_active(Global::TOKEN_PRODUCTION_SPEED);
+}
+
+bool double_production_active(const Game& game) {
+    return game.Global->check_if_token_active(Global::TOKEN_DOUBLE_PRODUCTION);
+}
+
+int building_time(const Game& game) { return game.Global->get_building_time(); }
+
+bool take_money(Game& game, long long silver, long long gold, long long gems) {
+    return game.Global->take_money(silver, gold, gems);
+}
+
+void give_money(Game& game, long long silver, long long gold, long long gems) {
+    game.Global->give_money(silver, gold, gems);
+}
+
+void add_exp(Game& game, long long amount) { game.Global->add_exp(amount); }
+
+void open_build_menu_for_each_plot(Game& game) {
+    // The plot menus are not built yet, so there is nothing to close first.
+    if (ZoneManager* m = game.zone_manager(current_zone(game))) m->open_build_menu_for_each_plot();
+}
+
+std::string current_zone(const Game& game) { return game.LevelChanger->current_zone; }
+bool cloud_load_flag(const Game& game) { return game.Global->flag_cloud_load; }
+int tutorial_stage(const Game& game) { return game.Global->get_tutorial_stage(); }
+
+std::string timer_text(const Game&, int seconds) { return Global::form_timer_string(seconds); }
+
+const plant_resource* plant_by_id(const Game& game, const std::string& plant_id) {
+    return game.PlantDatabase->get_plant_by_id(plant_id);
+}
+
+bool shop_and_item_filled(Game& game, const std::string& zone, const std::string& item_id) {
+    return game.InventoryManager->check_if_shop_and_item_filled(zone, item_id);
+}
+
+int random_quant(Game& game, int min, int max) { return game.InventoryManager->random_quant(min, max); }
+
+void add_item_to_inventory(Game& game, const std::string& item_id, int quantity, const std::string& zone) {
+    game.InventoryManager->add_item_to_inventory(item_id, quantity, zone);
+}
+
+void submit_to_quest(Game& game, const std::string& item_id, int quantity) {
+    game.QuestManager->submit_to_quest(item_id, quantity);
+}
+
+// The roster's levels come with the worker rules; until then no worker is known.
+int worker_level(const Game&, const std::string&, int) { return 0; }
+
+std::string ach_crops_key(const Game&) { return AchievementManager::ACH_CROPS; }
+
+void save_plots(Game& game) { game.SaveLoadManager->Save_Data(); }
+void save_player_data(Game& game) { game.SaveLoadManager->Save_player_data(); }
+void play_shov_sound(Game& game) { game.SoundManager->play_shov_sound(); }
+void play_gather_sound(Game& game) { game.SoundManager->play_gather_sound(); }
+
+std::vector<nlohmann::json> saved_plots(const Game& game, const std::string& zone) {
+    return game.Global->plots_of(zone);
+}
+
+std::vector<nlohmann::json> saved_factory(const Game& game, const std::string& zone) {
+    return game.Global->factory_of(zone);
+}
+
+}  // namespace orvik::zone_links

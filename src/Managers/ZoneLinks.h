@@ -1,0 +1,47 @@
+#pragma once
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+namespace orvik {
+
+class Game;
+struct plant_resource;
+
+// The zone rules' calls into the other managers, in one place so the rules read as the
+// game describes them and each outside API is named once.
+namespace zone_links {
+
+int player_level(const Game& game);
+bool production_speed_active(const Game& game);
+bool double_production_active(const Game& game);
+int building_time(const Game& game);
+bool take_money(Game& game, long long silver, long long gold, long long gems);
+void give_money(Game& game, long long silver, long long gold, long long gems);
+void add_exp(Game& game, long long amount);
+void open_build_menu_for_each_plot(Game& game);
+std::string current_zone(const Game& game);
+bool cloud_load_flag(const Game& game);
+int tutorial_stage(const Game& game);
+// The countdown text of a construction (empty at 0).
+std::string timer_text(const Game& game, int seconds);
+
+const plant_resource* plant_by_id(const Game& game, const std::string& plant_id);
+bool shop_and_item_filled(Game& game, const std::string& zone, const std::string& item_id);
+int random_quant(Game& game, int min, int max);
+void add_item_to_inventory(Game& game, const std::string& item_id, int quantity, const std::string& zone);
+void submit_to_quest(Game& game, const std::string& item_id, int quantity);
+// The level of a worker of the roster; 0 when there is no such worker.
+int worker_level(const Game& game, const std::string& zone, int worker_id);
+std::string ach_crops_key(const Game& game);
+
+void save_plots(Game& game);
+void save_player_data(Game& game);
+void play_shov_sound(Game& game);
+void play_gather_sound(Game& game);
+
+std::vector<nlohmann::json> saved_plots(const Game& game, const std::string& zone);
+std::vector<nlohmann::json> saved_factory(const Game& game, const std::string& zone);
+
+}  // namespace zone_links
+}  // namespace orvik

@@ -1,0 +1,189 @@
+#include "Managers/ZoneManager.h"
+
+#include "Game.h"
+#include "Managers/ZoneLinks.h"
+#include "Plot_nodes/plotNode.h"
+#include "engine/Log.h"
+
+namespace orvik {
+
+ZoneManager::ZoneManager(Game& game, std::string zone_id) : LEVEL_FARM(std::move(zone_id)), game_(game) {
+    make_factory_slots();
+}
+
+ZoneManager::~ZoneManager() = default;
+
+std::string ZoneManager::manager_name() const {
+    if (LEVEL_FARM == "plane") return "PlaneManager";
+    if (LEVEL_FARM == "cave") return "CaveManager";
+    return "FarmManager";
+}
+
+void ZoneManager::start() {
+    collect_plot_nodes();
+    build_records();
+    make_factory_slots();
+    try_to_autosell();
+}
+
+void ZoneManager::collect_plot_nodes() {
+    plot_nodes.clear();
+    for (engine::Node* n : game_.tree().get_nodes_in_group("farm_plots")) {
+        auto* plot = dynamic_cast<PlotNode*>(n);
+        if (plot && plot->zone_ID == LEVEL_FARM && !plot->is_queued_for_deletion()) plot_nodes.push_back(plot);
+    }
+}
+
+void ZoneManager::build_records() {
+    farm_plots.clear();
+    for (PlotNode* node : plot_nodes) {
+        plotData p;
+        p.ID = node->plot_ID;
+        p.zone_ID = LEVEL_FARM;
+        p.plot_type = node->plot_type;
+        p.plot_state = node->plot_state;
+        farm_plots.push_back(p);
+    }
+}
+
+void ZoneManager::make_factory_slots() {
+    factory_slots.clear();
+    for (int i = 1; i <= FACTORY_SLOT_COUNT; ++i) {
+        factorySlot s;
+        s.ID = i;
+        factory_slots.push_back(s);
+    }
+}
+
+void ZoneManager::cloud_reload() {
+    start();
+}
+
+bool ZoneManager::is_shown_zone() const { return zone_links::current_zone(game_) == LEVEL_FARM; }
+bool ZoneManager::production_speed_active() const { return zone_links::production_speed_active(game_); }
+bool ZoneManager::double_production_active() const { return zone_links::double_production_active(game_); }
+int ZoneManager::building_time() const { return zone_links::building_time(game_); }
+void ZoneManager::save_plots() { zone_links::save_plots(game_); }
+
+void ZoneManager::redraw(int plot_ID) {
+    if (PlotNode* node = get_plot_node_by_ID(plot_ID)) node->change_appearence_on_state_change();
+}
+
+plotData* ZoneManager::get_plot_data_by_ID(int id) {
+    for (auto& p : farm_plots)
+        if (p.ID == id) return &p;
+    return nullptr;
+}
+
+const plotData* ZoneManager::get_plot_data_by_ID(int id) const {
+    for (const auto& p : farm_plots)
+        if (p.ID == id) return &p;
+    return nullptr;
+}
+
+PlotNode* ZoneManager::get_plot_node_by_ID(int id) const {
+    for (PlotNode* n : plot_nodes)
+        if (n->plot_ID == id) return n;
+    return nullptr;
+}
+
+std::string ZoneManager::get_plant_ID_by_plot_ID(int id) const {
+    const plotData* p = get_plot_data_by_ID(id);
+    return p ? p->plant_ID : std::string();
+}
+
+void ZoneManager::set_plot_state(int id, PLOT_STATE state) {
+    engine::log_line(std::string("set state ") + plot_state_name(state) + " for plot " + std::to_string(id));
+    for (auto& p : farm_plots)
+        if (p.ID == id) p.plot_state = state;
+}
+
+void ZoneManager::load_plots() { load_plots_from(zone_links::saved_plots(game_, LEVEL_FARM)); }
+
+void ZoneManager::load_plots_from(const std::vector<nlohmann::json>& saved) {
+    for (const auto& rec : saved) {
+        if (!rec.is_object()) continue;
+        auto id = rec.find("ID");
+        if (id == rec.end() || !id->is_number()) {
+            engine::log_line(manager_name() + ": saved plot without an ID skipped");
+            continue;
+        }
+        double want = id->get<double>();
+        bool found = false;
+        for (auto& p : farm_plots) {
+            if (static_cast<double>(p.ID) != want) continue;
+            found = true;
+            // Start from a fresh record so that every field is the saved one or its start value.
+            plotData fresh;
+            fresh.ID = p.ID;
+            fresh.zone_ID = p.zone_ID;
+            fresh.apply_saved(rec);
+            p = fresh;
+        }
+        if (!found) engine::log_line(manager_name() + ": saved plot " + id->dump() + " is not in this zone; ignored");
+    }
+    change_node_appearence_on_load();
+}
+
+void ZoneManager::change_node_appearence_on_load() {
+    for (PlotNode* n : plot_nodes) n->change_appearence_on_state_change();
+}
+
+void ZoneManager::on_timer() {
+    compost_timer();
+    factory_on_timer();
+    travel_on_timer();
+    if (is_shown_zone()) workers_timer();
+    bool speed = production_speed_active();
+    // Index loop: a worker's harvest inside the loop touches records but never the list.
+    for (std::size_t i = 0; i < farm_plots.size(); ++i) {
+        building_on_timer(farm_plots[i]);
+        plotData& p = farm_plots[i];
+        if (p.has_crop() && p.plot_state == PLOT_STATE::FERTILIZED && p.build_time <= 0) growth_step(p, speed);
+    }
+}
+
+void ZoneManager::set_shop_level(int level) {
+    if (level < 0 || level > 2) {
+        engine::log_line(manager_name() + ": shop level " + std::to_string(level) + " out of range");
+        return;
+    }
+    shop_level = level;
+}
+
+factorySlot* ZoneManager::get_slot_data(int slot_ID) {
+    for (auto& s : factory_slots)
+        if (s.ID == slot_ID) return &s;
+    return nullptr;
+}
+
+void ZoneManager::load_factory() { load_factory_from(zone_links::saved_factory(game_, LEVEL_FARM)); }
+
+void ZoneManager::load_factory_from(const std::vector<nlohmann::json>& saved) {
+    for (const auto& rec : saved) {
+        if (!rec.is_object()) continue;
+        auto zone = rec.find("zone");
+        auto id = rec.find("ID");
+        if (zone == rec.end() || !zone->is_string() || zone->get<std::string>() != LEVEL_FARM) continue;
+        if (id == rec.end() || !id->is_number()) continue;
+        for (auto& s : factory_slots)
+            if (static_cast<double>(s.ID) == id->get<double>()) s.apply_saved(rec);
+    }
+}
+
+// The factory's production and construction count here once the factory rules are in.
+void ZoneManager::factory_on_timer() {}
+// The cart's trip counts here once the shop rules are in.
+void ZoneManager::travel_on_timer() {}
+// The posted workers of the shown zone act here once the worker rules are in.
+void ZoneManager::workers_timer() {}
+// Workers re-examine their posts here once the worker rules are in.
+void ZoneManager::check_workers_on_command() {}
+void ZoneManager::check_for_worker_on_compost() {}
+void ZoneManager::check_for_worker_on_factory() {}
+// The shop's autosell runs here once the shop rules are in; nothing is sold yet.
+bool ZoneManager::try_to_autosell() { return false; }
+// The "every plot bought" achievement is checked here once achievements are in.
+void ZoneManager::check_if_all_plots_achievement_should_fire() {}
+
+}  // namespace orvik

@@ -1,0 +1,151 @@
+#include "UI/HUD.h"
+
+#include "Game.h"
+#include "Managers/Global.h"
+#include "UI/GameLinks.h"
+#include "UI/ScreenTexts.h"
+#include "UI/Style.h"
+
+namespace UI {
+
+namespace {
+struct BarSpec {
+    const char* node;
+    const char* kind;
+    const char* glyph;
+};
+// The booster bars in the order the display checks them.
+constexpr BarSpec BAR_SPECS[] = {
+    {"shop_time", orvik::Global::TOKEN_TRAVEL_TIME, icon_token_travel},
+    {"double_production", orvik::Global::TOKEN_DOUBLE_PRODUCTION, icon_token_prod_double},
+    {"speed_production", orvik::Global::TOKEN_PRODUCTION_SPEED, icon_token_prod_speed},
+    {"building_speed", orvik::Global::TOKEN_BUILDING_SPEED, icon_token_build},
+    {"double_money", orvik::Global::TOKEN_DOUBLE_MONEY, icon_token_money},
+};
+constexpr float BAR_ROW_W = 250;
+constexpr float BAR_ROW_H = 52;
+}  // namespace
+
+HUD::HUD(orvik::Game& game) : Control("HUD", {engine::LOGICAL_WIDTH, HEIGHT}), game_(game) {
+    auto* strip = make_child<engine::Panel>("Strip", engine::Vec2{696, 132}, style::hud_fill);
+    strip->position = {12, 10};
+    strip->border_color = style::hud_border;
+    // Taps on the strip are not for the fields drawn under it.
+    strip->blocks_taps = true;
+
+    auto* badge = make_child<engine::Panel>("Level_badge", engine::Vec2{108, 108}, style::level_badge);
+    badge->position = {24, 22};
+    badge->corner_radius = 54;
+    badge->border_color = style::hud_border;
+    lvl_label_ = badge->make_child<engine::Label>("lvl_label", "lvl.1", engine::Vec2{108, 108});
+    lvl_label_->set_color(engine::theme::text_light);
+    lvl_label_->set_font_size(34);
+
+    exp_bar_ = make_child<engine::ProgressBar>("exp_bar", engine::Vec2{552, 34});
+    exp_bar_->position = {146, 26};
+    exp_bar_->fill_color = style::exp_fill;
+    exp_text_ = exp_bar_->make_child<engine::Label>("exp_text", "", engine::Vec2{552, 34});
+    exp_text_->set_color(engine::theme::text_light);
+    exp_text_->set_font_size(24);
+
+    silver_ = add_balance("silver", style::glyph_silver, 146);
+    gold_ = add_balance("gold", style::glyph_gold, 334);
+    gems_ = add_balance("gems", style::glyph_gems, 522);
+
+    for (std::size_t i = 0; i < bars_.size(); ++i) {
+        const auto& spec = BAR_SPECS[i];
+        auto* row = make_child<engine::Panel>(spec.node, engine::Vec2{BAR_ROW_W, BAR_ROW_H}, style::hud_fill);
+        row->border_color = style::hud_border;
+        row->border_width = 3;
+        auto* icon = row->make_child<engine::Picture>("icon", spec.glyph, engine::Vec2{40, 40});
+        icon->position = {8, 6};
+        auto* bar = row->make_child<engine::ProgressBar>("bar", engine::Vec2{120, 22});
+        bar->position = {54, 15};
+        bar->fill_color = style::token_fill;
+        auto* time = row->make_child<engine::Label>("time", "", engine::Vec2{70, 40});
+        time->position = {176, 6};
+        time->set_font_size(22);
+        row->set_visible(false);
+        bars_[i] = {spec.kind, row, bar, time};
+    }
+}
+
+engine::Label* HUD::add_balance(const char* name, const char* glyph, float x) {
+    auto* pill = make_child<engine::Panel>(name, engine::Vec2{176, 56}, style::balance_fill);
+    pill->position = {x, 76};
+    pill->border_width = 0;
+    pill->corner_radius = 28;
+    auto* icon = pill->make_child<engine::Picture>("icon", glyph, engine::Vec2{44, 44});
+    icon->position = {8, 6};
+    auto* label = pill->make_child<engine::Label>("Label", "0", engine::Vec2{116, 56});
+    label->position = {54, 0};
+    label->h_align = engine::HAlign::Left;
+    label->set_font_size(30);
+    return label;
+}
+
+void HUD::ready() {
+    auto& global = *game_.Global;
+    global.connect_mainUI_signals(*this);
+    global.connect_token_timers_signalls(*this);
+    change_currency_labels_lerp(links::silver(game_), links::gold(game_), links::gems(game_));
+    set_level(links::player_level(game_), links::exp_to_next_level(game_));
+    change_current_exp_lerp(links::current_exp(game_));
+    check_if_token_timers_should_be_shown();
+    update_token_timers();
+}
+
+void HUD::change_currency_labels_lerp(long long a_silver, long long a_gold, long long a_gems) {
+    silver_->set_text(std::to_string(a_silver));
+    gold_->set_text(std::to_string(a_gold));
+    gems_->set_text(std::to_string(a_gems));
+}
+
+void HUD::change_current_exp_lerp(long long a_exp) {
+    exp_bar_->set_value(static_cast<double>(a_exp));
+    update_exp_text();
+}
+
+void HUD::set_level(int lev, long long exp_to_next_lvl) {
+    lvl_label_->set_text("lvl." + std::to_string(lev));
+    exp_bar_->set_range(0, static_cast<double>(exp_to_next_lvl));
+    exp_bar_->set_value(0);
+    update_exp_text();
+}
+
+void HUD::update_exp_text() {
+    exp_text_->set_text(std::to_string(static_cast<long long>(exp_bar_->value())) + " / " +
+                        std::to_string(static_cast<long long>(exp_bar_->max_value())));
+}
+
+void HUD::check_if_token_timers_should_be_shown() {
+    for (auto& b : bars_) {
+        if (links::token_timer(game_, b.kind) <= 0) continue;
+        b.bar->set_range(0, links::token_timer_max(game_, b.kind));
+        b.row->set_visible(true);
+    }
+    restack_bars();
+}
+
+void HUD::update_token_timers() {
+    for (auto& b : bars_) {
+        int left = links::token_timer(game_, b.kind);
+        b.bar->set_value(left);
+        b.time->set_text(links::form_timer_string(game_, left));
+    }
+    for (auto& b : bars_)
+        if (links::token_timer(game_, b.kind) <= 0) b.row->set_visible(false);
+    restack_bars();
+}
+
+void HUD::restack_bars() {
+    // Shown bars stand one under the other below the strip, at the right edge.
+    float y = HEIGHT + 4;
+    for (auto& b : bars_) {
+        if (!b.row->visible()) continue;
+        b.row->position = {engine::LOGICAL_WIDTH - BAR_ROW_W - 12, y};
+        y += BAR_ROW_H + 6;
+    }
+}
+
+}  // namespace UI

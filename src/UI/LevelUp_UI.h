@@ -1,0 +1,49 @@
+#pragma once
+#include <string>
+
+#include "UI/Screen.h"
+#include "UI/ScreenTexts.h"
+#include "engine/Tween.h"
+#include "engine/controls/Label.h"
+#include "engine/controls/Panel.h"
+#include "engine/controls/Picture.h"
+
+namespace orvik {
+class Game;
+}
+
+namespace UI {
+
+// Shown at every level-up: the new level and, at some levels, what it opens.
+class LevelUp_UI : public Screen {
+public:
+    explicit LevelUp_UI(orvik::Game& game);
+
+    void init(int level);
+    void ready() override;
+    void should_i_show_unlocked_node();
+    void close_UI() { close(); }
+    void destroy_self() { close(); }
+
+    bool show_unlocked = false;
+    std::string plane_unlock = UI::plane_unlock;
+    std::string cave_unlock = UI::cave_unlock;
+
+    engine::Control* unlocked_node() const { return unlocked_; }
+    engine::Label* unlocked_label() const { return unlocked_label_; }
+    engine::Picture* unlocked_picture() const { return unlocked_picture_; }
+
+private:
+    void play_levelup();
+
+    orvik::Game& game_;
+    engine::Panel* card_ = nullptr;
+    engine::Label* level_label_ = nullptr;
+    engine::Control* unlocked_ = nullptr;
+    engine::Label* unlocked_label_ = nullptr;
+    engine::Picture* unlocked_picture_ = nullptr;
+    engine::Tween* anim_ = nullptr;
+    engine::Vec2 card_home_{};
+};
+
+}  // namespace UI

@@ -1,0 +1,120 @@
+#include "UI/ScreenOpeners.h"
+
+#include "Farm_nodes/World.h"
+#include "Game.h"
+#include "Managers/Global.h"
+#include "Managers/SoundManager.h"
+#include "Managers/UiPrefabs.h"
+#include "Managers/ZoneManager.h"
+#include "UI/GameLinks.h"
+#include "UI/HUD.h"
+#include "UI/Item_Info.h"
+#include "UI/LevelUp_UI.h"
+#include "UI/SoundPlayers.h"
+#include "UI/UI_darken_BG.h"
+#include "UI/build_menu.h"
+#include "engine/Log.h"
+
+namespace UI {
+
+engine::Node* screen_layer(orvik::Game& game) { return game.world() ? game.world()->ui() : nullptr; }
+
+engine::Node* attach_screen(orvik::Game& game, std::unique_ptr<engine::Node> screen) {
+    if (!screen) return nullptr;
+    auto* layer = screen_layer(game);
+    if (!layer) {
+        engine::log_line("no screen layer to open " + screen->name() + " on");
+        return nullptr;
+    }
+    return layer->add_child(std::move(screen));
+}
+
+void close_all_UI_for_plots(orvik::Game& game) {
+    for (auto* node : game.tree().get_nodes_in_group(orvik::UiPrefabs::PLOTS_UI_GROUP)) node->queue_free();
+}
+
+void open_build_menu_for_each_plot(orvik::Game& game) {
+    close_all_UI_for_plots(game);
+    if (auto* zone = game.zone_manager(links::current_zone(game))) zone->open_build_menu_for_each_plot();
+}
+
+void open_assign_menu_for_each_plot(orvik::Game& game, int worker_id) {
+    close_all_UI_for_plots(game);
+    // The zone managers take the worker-assignment mode over with the workers' rules.
+    engine::log_line("worker-assignment mode for worker " + std::to_string(worker_id) + " is not built yet");
+}
+
+namespace {
+engine::Node* open_entry(orvik::Game& game, std::string_view entry) {
+    return attach_screen(game, game.UiPrefabs->instance(entry));
+}
+engine::Node* open_template(orvik::Game& game, std::string_view template_path) {
+    return attach_screen(game, game.UiPrefabs->load(template_path));
+}
+}  // namespace
+
+// The screens below belong to other parts of the game; until each is built its
+// template opens as a placeholder.
+engine::Node* open_plant_menu(orvik::Game& game, const std::string&, int) { return open_entry(game, "plant_crops_UI"); }
+engine::Node* open_hire_menu(orvik::Game& game) { return open_entry(game, "Hire_UI"); }
+engine::Node* open_shop(orvik::Game& game, const std::string&) { return open_entry(game, "shop_UI"); }
+engine::Node* open_quest_UI(orvik::Game& game) { return open_entry(game, "quest_UI"); }
+engine::Node* open_quest_complete_UI(orvik::Game& game, const std::string&) {
+    return open_entry(game, "quest_complete_UI");
+}
+engine::Node* open_factory(orvik::Game& game, const std::string&) { return open_entry(game, "factory_screen"); }
+engine::Node* open_rewarded_chest_UI(orvik::Game& game) { return open_entry(game, "rewarded_chest_UI"); }
+engine::Node* open_daily_chest_UI(orvik::Game& game) { return open_entry(game, "chest_open_screen"); }
+engine::Node* open_open_chest_UI(orvik::Game& game) { return open_entry(game, "chest_open_screen"); }
+engine::Node* open_assign_UI(orvik::Game& game, const std::string&, int) { return open_entry(game, "Assign_UI"); }
+engine::Node* open_Cloud_UI(orvik::Game& game) { return open_template(game, "UI/Cloud_UI"); }
+engine::Node* open_GPG_question_UI(orvik::Game& game) { return open_template(game, "UI/GPG_question"); }
+engine::Node* open_Cloud_load_failed(orvik::Game& game) { return open_template(game, "UI/Failed_to_load_from_cloud"); }
+engine::Node* open_Cloud_save_success(orvik::Game& game) { return open_template(game, "UI/Game_succesefully_saved"); }
+engine::Node* open_Cloud_save_failed(orvik::Game& game) { return open_template(game, "UI/Game_failed_to_save"); }
+engine::Node* open_Restart_UI(orvik::Game& game) { return open_template(game, "UI/Restart_game_UI"); }
+
+void show_achievements_list(orvik::Game&) {
+    // The game-services client shows its list; until it exists there is nothing to show.
+    engine::log_line("the achievements list of the game service is not available");
+}
+
+engine::Node* open_Credits_UI(orvik::Game& game) { return open_template(game, "UI/Credits_screen"); }
+engine::Node* open_Ask_forRew_UI(orvik::Game& game) { return open_template(game, "UI/Review_question"); }
+engine::Node* open_thank_you_UI(orvik::Game& game) { return open_template(game, "UI/Review_thank_you_screen"); }
+
+engine::Node* open_levelup_UI(orvik::Game& game) {
+    game.SoundManager->play_levelup_sound();
+    auto screen = game.UiPrefabs->instance_as<LevelUp_UI>("levelup_screen");
+    if (!screen) return nullptr;
+    screen->init(links::player_level(game));
+    return attach_screen(game, std::move(screen));
+}
+
+engine::Node* open_info_UI(orvik::Game& game, const std::string& id) {
+    auto screen = game.UiPrefabs->instance_as<Item_Info>("item_info_UI");
+    if (!screen) return nullptr;
+    screen->init(id);
+    return attach_screen(game, std::move(screen));
+}
+
+engine::Node* open_build_menu(orvik::Game& game) {
+    auto menu = game.UiPrefabs->instance_as<build_menu>("build_menu");
+    if (!menu) return nullptr;
+    return attach_screen(game, std::move(menu));
+}
+
+void build_presentation(orvik::Game& game) {
+    auto* world = game.world();
+    if (!world) return;
+    add_sound_players(*world);
+    for (auto* zone_root : {world->farm(), world->plane(), world->cave()}) {
+        auto* zone = game.zone_manager(zone_root == world->farm()    ? orvik::Global::LEVEL_FARM
+                                       : zone_root == world->plane() ? orvik::Global::LEVEL_PLANE
+                                                                     : orvik::Global::LEVEL_CAVE);
+        if (zone && !zone_root->find_child("dark_BG_holder")) zone_root->make_child<dark_BG_holder>(game, *zone);
+    }
+    if (auto* ui = world->ui(); ui && !ui->find_child("HUD")) ui->make_child<HUD>(game);
+}
+
+}  // namespace UI

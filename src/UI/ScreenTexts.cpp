@@ -1,0 +1,30 @@
+#include "UI/ScreenTexts.h"
+
+namespace UI {
+
+std::optional<Unlocked> unlocked_at_level(int level) {
+    if (level == 13) return Unlocked{"Planes Zone", plane_unlock};
+    if (level == 28) return Unlocked{"Cave Zone", cave_unlock};
+    // One quest every third level, up to the last quest at 45.
+    if (level >= 3 && level <= 45 && level % 3 == 0) return Unlocked{"New Quest", ""};
+    return std::nullopt;
+}
+
+namespace {
+constexpr TokenInfo TOKEN_INFOS[] = {
+    {"id_token_build", "Build time Token", "Reduces build time", icon_token_build},
+    {"id_token_travel", "Travel time Token", "Reduces travel time", icon_token_travel},
+    {"id_token_prod_double", "Double production Token", "Doubles crops/items you gather. Doubles factory production",
+     icon_token_prod_double},
+    {"id_token_prod_speed", "Production speed Token", "Grow/Production speed increases", icon_token_prod_speed},
+    {"id_token_money", "Double money Token", "Doubles all income", icon_token_money},
+};
+}  // namespace
+
+const TokenInfo* token_info(std::string_view info_id) {
+    for (const auto& info : TOKEN_INFOS)
+        if (info_id == info.id) return &info;
+    return nullptr;
+}
+
+}  // namespace UI

@@ -1,0 +1,43 @@
+#pragma once
+#include "UI/Screen.h"
+#include "engine/Receiver.h"
+
+namespace orvik {
+class Game;
+class ZoneManager;
+}  // namespace orvik
+
+namespace UI {
+
+// The dimming behind the menus of build mode and the worker-assignment mode. It
+// covers the whole view; a tap on it closes every plot menu, itself among them.
+class UI_darken_BG : public Screen {
+public:
+    explicit UI_darken_BG(orvik::Game& game);
+
+    void draw(engine::Canvas& canvas) override;
+    bool hit_test(engine::Vec2 p) const override;
+    bool on_tap(engine::Vec2 p) override;
+
+    static constexpr engine::Color COLOR{10, 14, 30, 150};
+
+private:
+    orvik::Game& game_;
+};
+
+// Keeps the darkened background of its zone: it creates one whenever the zone manager
+// opens one of the whole-zone modes. It stands first among its zone root's children,
+// so the ground dims while the plots and buildings with their menus stay bright and
+// take their taps before it.
+class dark_BG_holder : public engine::Node {
+public:
+    dark_BG_holder(orvik::Game& game, orvik::ZoneManager& zone);
+    void connect_darken_BG_signal();
+    void show_darken_BG();
+
+private:
+    orvik::Game& game_;
+    orvik::ZoneManager& zone_;
+};
+
+}  // namespace UI

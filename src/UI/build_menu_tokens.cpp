@@ -1,0 +1,139 @@
+// The build menu's booster panel: one entry per booster kind with its count, the time
+// left of the running one, a start control and an information control.
+#include "Game.h"
+#include "Managers/Global.h"
+#include "Managers/SoundManager.h"
+#include "Managers/UiPrefabs.h"
+#include "UI/GameLinks.h"
+#include "UI/Item_Info.h"
+#include "UI/ScreenTexts.h"
+#include "UI/Style.h"
+#include "UI/Widgets.h"
+#include "UI/build_menu.h"
+
+namespace UI {
+
+namespace {
+constexpr float PANEL_OPEN_Y = 536;
+constexpr float PANEL_CLOSED_Y = 1130;
+constexpr float ENTRY_H = 110;
+
+struct EntrySpec {
+    const char* node;
+    const char* kind;
+    const char* glyph;
+    const char* title;
+    const char* info_id;
+    void (build_menu::*start)();
+    void (build_menu::*info)();
+};
+const EntrySpec ENTRY_SPECS[] = {
+    {"shop_token", orvik::Global::TOKEN_TRAVEL_TIME, icon_token_travel, "Travel", "id_token_travel",
+     &build_menu::_on_travel_time_pressed, &build_menu::open_UI_travel_speed},
+    {"production_speed", orvik::Global::TOKEN_PRODUCTION_SPEED, icon_token_prod_speed, "Speed", "id_token_prod_speed",
+     &build_menu::_on_production_speed_pressed, &build_menu::open_UI_production_speed},
+    {"building_token", orvik::Global::TOKEN_BUILDING_SPEED, icon_token_build, "Build", "id_token_build",
+     &build_menu::_on_building_speed_pressed, &build_menu::open_UI_build_speed},
+    {"double_money_token", orvik::Global::TOKEN_DOUBLE_MONEY, icon_token_money, "Money x2", "id_token_money",
+     &build_menu::_on_double_money_pressed, &build_menu::open_UI_double_money},
+    {"production_double", orvik::Global::TOKEN_DOUBLE_PRODUCTION, icon_token_prod_double, "Harvest x2",
+     "id_token_prod_double", &build_menu::_on_double_prod_pressed, &build_menu::open_UI_double_prod},
+};
+}  // namespace
+
+void build_menu::build_tokens_panel(engine::Node& card) {
+    tokens_panel_ = card.make_child<engine::Panel>("Tokens_panel", engine::Vec2{CARD_PANEL_W, 580},
+                                                   style::section_fill);
+    tokens_panel_->position = {24, PANEL_CLOSED_Y};
+    tokens_panel_->blocks_taps = true;
+    for (std::size_t i = 0; i < tokens_.size(); ++i) {
+        const auto& spec = ENTRY_SPECS[i];
+        auto* row = tokens_panel_->make_child<engine::Control>(spec.node, engine::Vec2{CARD_PANEL_W, ENTRY_H});
+        row->position = {0, 15 + ENTRY_H * static_cast<float>(i)};
+        auto* button = add_button(*row, "Button", spec.title, {16, 4, 368, 100}, spec.glyph);
+        button->text_size = 30;
+        auto* count = add_label(*row, "Label", "x 0", {396, 4, 96, 48}, 30, engine::theme::text_dark);
+        auto* timer = add_label(*row, "Timer", "", {396, 52, 96, 48}, 26, engine::Color{46, 110, 36, 255});
+        auto* info = add_button(*row, "Info", "?", {508, 4, 100, 100});
+        style::as_info(*info);
+        auto start = spec.start;
+        auto show = spec.info;
+        button->pressed.connect(*this, std::string("start:") + spec.node, [this, start] { (this->*start)(); });
+        info->pressed.connect(*this, std::string("info:") + spec.node, [this, show] { (this->*show)(); });
+        tokens_[i] = {spec.node, spec.kind, button, count, timer, info};
+    }
+    pointer_use_booster_ = add_picture(*tokens_panel_->find_child("production_speed"), "Tutorial_pointer_use_booster",
+                                       "👈", {300, 16, 76, 76});
+    panel_anim_ = tokens_panel_->make_child<engine::Tween>("AnimationPlayer");
+}
+
+void build_menu::play_tokens_panel(const std::string& animation) {
+    panel_anim_->stop();
+    auto* panel = tokens_panel_;
+    if (animation == "closed") {
+        panel->position.y = PANEL_CLOSED_Y;
+        panel->set_visible(false);
+    } else if (animation == "open") {
+        panel->set_visible(true);
+        panel_anim_->animate(&panel->position, {24, PANEL_CLOSED_Y}, {24, PANEL_OPEN_Y}, 0.3, engine::Ease::OutCubic);
+    } else if (animation == "close") {
+        panel_anim_->animate(&panel->position, panel->position, {24, PANEL_CLOSED_Y}, 0.25, engine::Ease::InQuad);
+        panel_anim_->on_finished = [panel] { panel->set_visible(false); };
+    }
+}
+
+void build_menu::_on_button_size_pressed() {
+    game_.SoundManager->play_click_sound();
+    int stage = links::tutorial_stage(game_);
+    if (stage == 16) links::set_tutorial_stage(game_, 17);
+    if (stage == 16 || stage == 17) {
+        pointer_open_boosters_->set_visible(false);
+        pointer_use_booster_->set_visible(true);
+    }
+    show_tokens_panel = !show_tokens_panel;
+    play_tokens_panel(show_tokens_panel ? "open" : "close");
+}
+
+void build_menu::update_tokens_labels() {
+    for (auto& t : tokens_) t.count->set_text("x " + std::to_string(links::token_count(game_, t.kind)));
+    update_token_timer_labels();
+}
+
+void build_menu::update_token_timer_labels() {
+    for (auto& t : tokens_) t.timer->set_text(links::form_timer_string(game_, links::token_timer(game_, t.kind)));
+}
+
+void build_menu::use_token(const char* kind) {
+    game_.SoundManager->play_click_sound();
+    links::use_token(game_, kind);
+    update_tokens_labels();
+}
+
+void build_menu::_on_travel_time_pressed() { use_token(orvik::Global::TOKEN_TRAVEL_TIME); }
+void build_menu::_on_double_prod_pressed() { use_token(orvik::Global::TOKEN_DOUBLE_PRODUCTION); }
+void build_menu::_on_building_speed_pressed() { use_token(orvik::Global::TOKEN_BUILDING_SPEED); }
+void build_menu::_on_double_money_pressed() { use_token(orvik::Global::TOKEN_DOUBLE_MONEY); }
+
+void build_menu::_on_production_speed_pressed() {
+    if (links::tutorial_stage(game_) == 17) {
+        links::set_tutorial_stage(game_, 18);
+        pointer_use_booster_->set_visible(false);
+    }
+    use_token(orvik::Global::TOKEN_PRODUCTION_SPEED);
+}
+
+engine::Node* build_menu::open_info_UI(const std::string& id) {
+    game_.SoundManager->play_click_sound();
+    auto screen = game_.UiPrefabs->instance_as<Item_Info>("item_info_UI");
+    if (!screen) return nullptr;
+    screen->init(id);
+    return add_child(std::move(screen));
+}
+
+void build_menu::open_UI_double_prod() { open_info_UI("id_token_prod_double"); }
+void build_menu::open_UI_double_money() { open_info_UI("id_token_money"); }
+void build_menu::open_UI_production_speed() { open_info_UI("id_token_prod_speed"); }
+void build_menu::open_UI_travel_speed() { open_info_UI("id_token_travel"); }
+void build_menu::open_UI_build_speed() { open_info_UI("id_token_build"); }
+
+}  // namespace UI

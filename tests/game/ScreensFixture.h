@@ -1,0 +1,101 @@
+#pragma once
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Farm_nodes/World.h"
+#include "Game.h"
+#include "Managers/Global.h"
+#include "engine/FileStore.h"
+#include "engine/Platform.h"
+#include "engine/RecordingCanvas.h"
+#include "engine/controls/Button.h"
+
+namespace orvik::testing {
+
+// Hears nothing and remembers every effect, and whether the music plays and how often it started.
+class RecordingAudio : public engine::AudioSink {
+public:
+    void play_effect(std::string_view name) override { effects.emplace_back(name); }
+    void play_music() override {
+        music = true;
+        ++music_starts;
+    }
+    void stop_music() override { music = false; }
+    bool music_playing() const override { return music; }
+
+    std::vector<std::string> effects;
+    bool music = false;
+    int music_starts = 0;
+};
+
+// A started game whose screens a test reads through a recording canvas and whose
+// buttons it presses by path.
+class ScreensTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        files_ = engine::make_memory_file_store();
+        start();
+    }
+
+    void start() {
+        GameServices s;
+        s.files = files_.get();
+        s.audio = &audio;
+        s.calendar = &calendar;
+        s.urls = &urls;
+        s.seed = 1;
+        game = std::make_unique<Game>(s);
+        game->start();
+    }
+
+    void restart() {
+        game->on_quit();
+        game.reset();
+        start();
+    }
+
+    // What the whole screen shows right now.
+    const engine::RecordingCanvas& draw() {
+        canvas.reset();
+        game->tree().draw(canvas);
+        return canvas;
+    }
+
+    engine::Node* node(const std::string& path) const { return game->tree().get_node(path); }
+
+    template <class T>
+    T* node_as(const std::string& path) const {
+        return dynamic_cast<T*>(node(path));
+    }
+
+    // Presses a button as a player would; fails the test when it cannot be pressed.
+    void press(const std::string& path) {
+        auto* b = node_as<engine::Button>(path);
+        ASSERT_NE(b, nullptr) << "no button at " << path;
+        std::string why;
+        ASSERT_TRUE(b->press(&why)) << path << ": " << why;
+    }
+
+    void frames(int n = 1) {
+        for (int i = 0; i < n; ++i) game->frame(1.0 / 60);
+    }
+
+    Global& global() const { return *game->Global; }
+
+    RecordingAudio audio;
+    engine::FixedCalendar calendar;
+    engine::RecordingUrlOpener urls;
+    engine::RecordingCanvas canvas;
+    std::unique_ptr<Game> game;
+
+private:
+    std::unique_ptr<engine::FileStore> files_;
+};
+
+inline constexpr const char* HUD_PATH = "/root/World/UI/HUD";
+inline constexpr const char* MENU = "/root/World/UI/build_menu";
+
+}  // namespace orvik::testing

@@ -1,0 +1,53 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/FileStore.h"
+#include "engine/Log.h"
+
+namespace orvik::testing {
+
+// A memory store that can be told to fail every write, as a full disk does, and that
+// records each write it was asked for.
+class FlakyStore : public engine::FileStore {
+public:
+    struct WriteCall {
+        std::string name;
+        bool durable;
+        bool ok;
+    };
+
+    bool fail_writes = false;
+    std::vector<WriteCall> calls;
+
+    std::optional<std::string> read(const std::string& name) override { return inner_->read(name); }
+    bool exists(const std::string& name) override { return inner_->exists(name); }
+    bool write(const std::string& name, std::string_view content, bool durable) override {
+        if (fail_writes) {
+            calls.push_back({name, durable, false});
+            engine::log_line("file store: cannot save " + name + ": No space left on device");
+            return false;
+        }
+        calls.push_back({name, durable, true});
+        const bool ok = inner_->write(name, content, durable);
+        ++writes;
+        bytes_written += content.size();
+        return ok;
+    }
+    std::optional<std::string> keep_aside(const std::string& name) override { return inner_->keep_aside(name); }
+    bool remove(const std::string& name) override { return inner_->remove(name); }
+    std::vector<std::string> list() override { return inner_->list(); }
+
+    int count(const std::string& name, bool durable_only = false) const {
+        int n = 0;
+        for (const auto& c : calls)
+            if (c.name == name && c.ok && (!durable_only || c.durable)) ++n;
+        return n;
+    }
+
+private:
+    std::unique_ptr<engine::FileStore> inner_ = engine::make_memory_file_store();
+};
+
+}  // namespace orvik::testing

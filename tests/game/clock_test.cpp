@@ -1,0 +1,136 @@
+#include <gtest/gtest.h>
+
+#include "Farm_nodes/World.h"
+#include "GlobalFixture.h"
+#include "Managers/Global.h"
+#include "Managers/LevelChanger.h"
+#include "Managers/ReviewManager.h"
+#include "engine/Log.h"
+
+namespace orvik::testing {
+namespace {
+
+TEST_F(GlobalTest, TheWorldsTimerDrivesTheClock) {
+    ASSERT_TRUE(g().use_token(Global::TOKEN_DOUBLE_MONEY));
+    // Frames of real time fire the World's one-second timer.
+    for (int i = 0; i < 180; ++i) game().frame(1.0 / 60);
+    EXPECT_EQ(g().get_token_timer(Global::TOKEN_DOUBLE_MONEY), 177);
+    ticks(2);
+    EXPECT_EQ(g().get_token_timer(Global::TOKEN_DOUBLE_MONEY), 175);
+}
+
+TEST_F(GlobalTest, FirstFreeChestComesAfterTheCountdown) {
+    EXPECT_EQ(g().player_data.rewarded_timer, Global::REWARDED_CHEST_TIMER);
+    engine::Receiver building;
+    int summoned = 0;
+    g().summon_rewarded_chest_s.connect(building, "summon_chest", [&] { ++summoned; });
+    ticks(600);
+    EXPECT_EQ(g().player_data.rewarded_timer, 0);
+    EXPECT_FALSE(g().player_data.rewarded_chest_here);
+    ticks(1);
+    EXPECT_TRUE(g().player_data.rewarded_chest_here);
+    ticks(5);
+    EXPECT_EQ(summoned, 1);  // a waiting chest is summoned once
+
+    g().refuse_rewarded();
+    EXPECT_FALSE(g().player_data.rewarded_chest_here);
+    EXPECT_EQ(g().player_data.rewarded_timer, 600);
+}
+
+TEST_F(GlobalTest, ChestCountdownSurvivesARestartButNotTheFirstStartRule) {
+    ticks(100);
+    restart();
+    EXPECT_EQ(g().player_data.rewarded_timer, 500);
+}
+
+TEST_F(GlobalTest, CloudReloadStopsTheClockForGood) {
+    ASSERT_TRUE(g().use_token(Global::TOKEN_PRODUCTION_SPEED));
+    engine::Node* old_world = game().world();
+    g().cloud_reload();
+    EXPECT_TRUE(g().flag_cloud_load);
+    game().frame(1.0 / 60);
+    ASSERT_NE(game().world(), nullptr);
+    EXPECT_EQ(game().world()->name(), "World");
+    EXPECT_EQ(game().tree().get_node("/root/World"), game().world());
+    (void)old_world;
+    const long long left = g().get_token_timer(Global::TOKEN_PRODUCTION_SPEED);
+    const int chest = g().player_data.rewarded_timer;
+    ticks(10);
+    for (int i = 0; i < 120; ++i) game().frame(1.0 / 60);
+    EXPECT_EQ(g().get_token_timer(Global::TOKEN_PRODUCTION_SPEED), left);
+    EXPECT_EQ(g().player_data.rewarded_timer, chest);
+    const auto screens = game().dump()["screens"];
+    EXPECT_NE(std::find(screens.begin(), screens.end(), "UI/Restart_game_UI"), screens.end()) << screens.dump();
+}
+
+TEST_F(GlobalTest, FocusReturnThanksForTheReviewOnce) {
+    game().ReviewManager->in_app_review = true;
+    game().on_focus_regained();
+    EXPECT_FALSE(game().ReviewManager->in_app_review);
+    game().frame(0);
+    const auto screens = game().dump()["screens"];
+    EXPECT_EQ(std::count(screens.begin(), screens.end(), "UI/Review_thank_you_screen"), 1) << screens.dump();
+}
+
+TEST_F(GlobalTest, DailyCheckOnANewDayAsksForTheReviewFirst) {
+    auto questions = [&] {
+        game().frame(0);
+        const auto screens = game().dump()["screens"];
+        return std::count(screens.begin(), screens.end(), "UI/Review_question");
+    };
+    EXPECT_EQ(questions(), 0);  // the first start has no stored date
+    calendar_.set({2026, 3, 4});
+    restart();
+    EXPECT_EQ(questions(), 1);
+    game().on_focus_regained();  // the same day again
+    EXPECT_EQ(questions(), 1);
+    calendar_.set({2026, 4, 4});  // only the day of the month counts
+    game().on_focus_regained();
+    EXPECT_EQ(questions(), 1);
+    calendar_.set({2026, 4, 5});
+    game().on_focus_regained();
+    EXPECT_EQ(questions(), 2);
+}
+
+TEST_F(GlobalTest, ZoneSwitchingShowsExactlyOneRoot) {
+    World* w = game().world();
+    LevelChanger& lc = *game().LevelChanger;
+    EXPECT_EQ(lc.current_zone, "farm");
+    EXPECT_TRUE(w->farm()->visible());
+    EXPECT_FALSE(w->plane()->visible());
+    EXPECT_FALSE(w->cave()->visible());
+    const std::tuple<const char*, bool, bool, bool> steps[] = {
+        {"plane", false, true, false}, {"plane", false, true, false}, {"cave", false, false, true},
+        {"farm", true, false, false}};
+    for (const auto& [zone, farm, plane, cave] : steps) {
+        ASSERT_TRUE(lc.goto_zone(zone));
+        EXPECT_EQ(lc.current_zone, zone);
+        EXPECT_EQ(w->farm()->visible(), farm) << zone;
+        EXPECT_EQ(w->plane()->visible(), plane) << zone;
+        EXPECT_EQ(w->cave()->visible(), cave) << zone;
+    }
+    engine::LogCapture log;
+    EXPECT_FALSE(lc.goto_zone("moon"));
+    EXPECT_EQ(lc.current_zone, "farm");
+    EXPECT_EQ(log.lines.size(), 1u);
+}
+
+TEST_F(GlobalTest, EveryStartOpensOnTheFarm) {
+    game().LevelChanger->goto_cave();
+    restart();
+    EXPECT_EQ(game().LevelChanger->current_zone, "farm");
+    EXPECT_EQ(game().dump()["current_zone"], "farm");
+}
+
+TEST_F(GlobalTest, DumpCarriesTheRecordsInTheirOrder) {
+    const nlohmann::json d = game().dump();
+    EXPECT_EQ(d["player_data"]["silver"], 300);
+    EXPECT_EQ(d["settings"]["connect_to_GPG"], nullptr);
+    EXPECT_EQ(d["settings"]["tutorial_stage"], 0);
+    EXPECT_EQ(d["tokens_timers"]["double_money"], 0);
+    EXPECT_EQ(d["building_time_buildings"].size(), 9u);
+    EXPECT_EQ(to_json(g().player_data).begin().key(), "silver");
+}
+
+}  // namespace
+}  // namespace orvik::testing

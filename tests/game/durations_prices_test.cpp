@@ -1,0 +1,100 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+#include "GlobalFixture.h"
+#include "Managers/Global.h"
+#include "engine/Log.h"
+
+namespace orvik::testing {
+namespace {
+
+TEST(FormTimerString, MinutesColonSeconds) {
+    const std::pair<double, const char*> cases[] = {
+        {0, ""},         {-4, ""},          {5, "00:05"},      {59.6, "00:59"},  {60, "01:00"},
+        {75, "01:15"},   {600, "10:00"},    {6000, "100:00"},  {7500, "125:00"}, {0.5, "00:00"},
+        {std::nan(""), ""}, {std::numeric_limits<double>::infinity(), "16666666666:40"},
+    };
+    for (const auto& [seconds, text] : cases) EXPECT_EQ(Global::form_timer_string(seconds), text) << seconds;
+    EXPECT_EQ(Global::form_timer_string_leg(75), "01:15");
+}
+
+struct PriceCase {
+    const char* building;
+    const char* zone;
+    int level;
+    std::optional<Price> price;
+};
+
+TEST_F(GlobalTest, PriceTablesAtTheirLevels) {
+    const PriceCase cases[] = {
+        {"plot", "farm", 0, Price{700, 0, 0}},
+        {"plot", "farm", 1, Price{1800, 50, 0}},
+        {"plot", "plane", 1, Price{4000, 500, 50}},
+        {"plot", "cave", 0, Price{6000, 6000, 100}},
+        {"plot", "farm", 2, std::nullopt},  // the highest fence has no next step
+        {"shop", "farm", 1, Price{20000, 1500, 0}},
+        {"shop", "cave", 0, Price{60000, 20000, 1000}},
+        {"compost", "plane", 0, Price{9000, 2000, 0}},
+        {"compost", "cave", 1, Price{80000, 9000, 4000}},
+        {"factory", "farm", 2, Price{60000, 800, 0}},
+        {"factory", "plane", 0, Price{22000, 1000, 0}},
+        {"factory", "cave", 2, Price{80000, 30000, 20000}},
+        {"factory", "farm", 3, std::nullopt},
+        {"factory", "farm", -1, std::nullopt},  // building it is priced apart
+        {"shop", "moon", 0, std::nullopt},
+        {"tavern", "farm", 0, std::nullopt},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(g().upgrade_cost(c.building, c.zone, c.level), c.price)
+            << c.building << " " << c.zone << " " << c.level;
+    EXPECT_EQ(g().farm_factory_upgr_cost.size(), 3u);
+    EXPECT_EQ(g().cave_shop_upgr_cost.size(), 2u);
+    EXPECT_EQ(Global::factory_build_cost("farm"), (Price{450, 0, 0}));
+    EXPECT_EQ(Global::factory_build_cost("cave"), (Price{1500, 1200, 900}));
+    EXPECT_EQ(Global::factory_build_cost("moon"), std::nullopt);
+}
+
+TEST_F(GlobalTest, InitPricesTwiceDoesNotGrowTheTables) {
+    g().init_prices();
+    EXPECT_EQ(g().farm_plot_upgr_cost.size(), 2u);
+}
+
+TEST_F(GlobalTest, ConstructionTakesTenOrFiveWithTheBooster) {
+    EXPECT_EQ(g().get_building_time(), 10);
+    ASSERT_TRUE(g().start_building_upgrade("factory", "farm"));
+    ASSERT_TRUE(g().use_token(Global::TOKEN_BUILDING_SPEED));
+    EXPECT_EQ(g().get_building_upgrade_timers("factory", "farm"), 5);
+    // The factory tick counts the countdown down; it rests at 0.
+    for (long long want : {4, 3, 2, 1, 0, 0})
+        EXPECT_EQ(g().decrease_building_upgrade_timers("factory", "farm"), want);
+    ticks(360);
+    EXPECT_EQ(g().get_building_time(), 10);
+}
+
+TEST_F(GlobalTest, BuildingCountdownsOutsideTheTableGiveNothing) {
+    engine::LogCapture log;
+    EXPECT_FALSE(g().start_building_upgrade("tavern", "farm"));
+    EXPECT_FALSE(g().set_building_upgrade_timers("factory", "moon", 4));
+    EXPECT_FALSE(g().set_building_upgrade_timers("factory", "farm", -4));
+    EXPECT_EQ(g().get_building_upgrade_timers("shop", ""), std::nullopt);
+    EXPECT_EQ(g().decrease_building_upgrade_timers("compost", "Farm"), std::nullopt);
+    EXPECT_EQ(log.lines.size(), 4u);
+    for (const auto& [key, seconds] : g().building_time_buildings.entries()) EXPECT_EQ(seconds, 0) << key;
+    EXPECT_EQ(g().building_time_buildings.entries().size(), 9u);
+    EXPECT_EQ(g().building_time_buildings.entries().front().first, "bt_farm_shop");
+    EXPECT_EQ(g().building_time_buildings.entries().back().first, "bt_cave_compost");
+}
+
+TEST_F(GlobalTest, AutosellTogglesAndShopLevelsAreReadByZone) {
+    EXPECT_FALSE(g().get_autosell());
+    EXPECT_TRUE(g().toggle_autosell());
+    EXPECT_TRUE(g().get_autosell());
+    EXPECT_FALSE(g().toggle_autosell());
+    EXPECT_EQ(g().get_shop_level_by_id("farm"), 0);
+    EXPECT_EQ(g().get_shop_level_by_id("moon"), std::nullopt);
+}
+
+}  // namespace
+}  // namespace orvik::testing

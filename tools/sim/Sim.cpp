@@ -1,0 +1,318 @@
+#include "Sim.h"
+
+#include <charconv>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+
+#include "Farm_nodes/World.h"
+#include "ScriptValues.h"
+#include "TreeQuery.h"
+#include "engine/Log.h"
+#include "platform/Offscreen.h"
+#include "PressButton.h"
+
+namespace sim {
+namespace {
+
+constexpr double FRAME_DT = 1.0 / 60.0;
+
+std::optional<long long> parse_count(const std::vector<std::string>& w, std::size_t i, long long fallback) {
+    if (w.size() <= i) return fallback;
+    long long n = 0;
+    const std::string& s = w[i];
+    auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), n);
+    if (ec != std::errc() || end != s.data() + s.size() || n < 0) return std::nullopt;
+    return n;
+}
+
+std::string point_text(engine::Vec2 p) {
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "(%g, %g)", static_cast<double>(p.x), static_cast<double>(p.y));
+    return buf;
+}
+
+std::string json_line(const nlohmann::json& j) { return j.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace); }
+
+bool leap_year(int y) { return (y % 4 == 0 && y % 100 != 0) || y % 400 == 0; }
+
+std::optional<engine::Date> parse_date(const std::string& s) {
+    int y = 0, m = 0, d = 0;
+    if (s.size() != 10 || s[4] != '-' || s[7] != '-') return std::nullopt;
+    auto number = [&](std::size_t at, std::size_t len, int& out) {
+        auto [end, ec] = std::from_chars(s.data() + at, s.data() + at + len, out);
+        return ec == std::errc() && end == s.data() + at + len;
+    };
+    if (!number(0, 4, y) || !number(5, 2, m) || !number(8, 2, d)) return std::nullopt;
+    static constexpr int days[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    if (y < 1 || m < 1 || m > 12 || d < 1) return std::nullopt;
+    int last = days[m - 1] + (m == 2 && leap_year(y) ? 1 : 0);
+    if (d > last) return std::nullopt;
+    engine::Date date;
+    date.year = y;
+    date.month = m;
+    date.day = d;
+    return date;
+}
+
+}  // namespace
+
+Sim::Sim(SimOptions options) : options_(std::move(options)) {
+    commands_ = {
+        {"tick", &Sim::cmd_tick},   {"frame", &Sim::cmd_frame},     {"tap", &Sim::cmd_tap},
+        {"press", &Sim::cmd_press}, {"call", &Sim::cmd_call},       {"dump", &Sim::cmd_dump},
+        {"tree", &Sim::cmd_tree},   {"shot", &Sim::cmd_shot},       {"restart", &Sim::cmd_restart},
+        {"focus", &Sim::cmd_focus}, {"date", &Sim::cmd_date},       {"expect", &Sim::cmd_expect},
+        {"quit", &Sim::cmd_quit},
+    };
+    open_store();
+    start_game();
+}
+
+Sim::~Sim() {
+    finish();
+    // The game goes before the services it points at.
+    game_.reset();
+    renderer_.reset();
+}
+
+void Sim::open_store() {
+    if (options_.memory || !options_.user_dir) {
+        // In memory the store itself is the user directory: it lives on across restarts.
+        if (!files_) files_ = engine::make_memory_file_store();
+        return;
+    }
+    std::error_code ec;
+    std::filesystem::create_directories(*options_.user_dir, ec);
+    if (ec) engine::log_line("orvik-sim: cannot create " + *options_.user_dir + ": " + ec.message());
+    files_ = engine::make_disk_file_store(*options_.user_dir);
+}
+
+void Sim::start_game() {
+    orvik::GameServices services;
+    services.files = files_.get();
+    services.audio = &audio_;
+    services.calendar = &calendar_;
+    services.urls = &urls_;
+    services.data_dir = options_.data_dir;
+    services.seed = options_.seed;
+    game_ = std::make_unique<orvik::Game>(services);
+    game_->start();
+}
+
+void Sim::finish() {
+    if (finished_ || !game_) return;
+    finished_ = true;
+    game_->on_quit();
+}
+
+nlohmann::json Sim::state() {
+    nlohmann::json out = game_->dump();
+    if (!out.is_object()) out = nlohmann::json::object();
+    out["sounds"] = audio_.effects();
+    sounds_read_ = true;
+    return out;
+}
+
+std::string Sim::run_line(const std::string& line) {
+    std::string error;
+    auto words = split_words(line, error);
+    if (!words) return "error: " + error;
+    if (words->empty()) return {};
+    const std::string& name = words->front();
+    auto it = commands_.find(name);
+    if (it == commands_.end()) return "error: unknown command '" + name + "'";
+    if (finished_) return "error: the game has quit";
+    if (sounds_read_ && name != "dump" && name != "expect") {
+        audio_.clear();
+        sounds_read_ = false;
+    }
+    try {
+        return (this->*(it->second))(*words);
+    } catch (const std::exception& e) {
+        if (name == "expect") ++failed_expects_;
+        return "error: " + name + ": " + e.what();
+    }
+}
+
+void Sim::run_frames(int n) {
+    for (int i = 0; i < n; ++i) game_->frame(FRAME_DT);
+}
+
+std::string Sim::cmd_tick(const Words& w) {
+    auto n = parse_count(w, 1, 1);
+    if (!n) return "error: tick takes a whole number of ticks";
+    orvik::World* world = game_->world();
+    for (long long i = 0; i < *n; ++i) {
+        game_->tick();
+        // The clock has just fired: start its second over, so the frame below cannot fire it again.
+        if (world && world->clock() && world->clock()->running()) world->clock()->start();
+        game_->frame(FRAME_DT);
+    }
+    return "ok";
+}
+
+std::string Sim::cmd_frame(const Words& w) {
+    auto n = parse_count(w, 1, 1);
+    if (!n || *n > 100000000) return "error: frame takes a whole number of frames";
+    run_frames(static_cast<int>(*n));
+    return "ok";
+}
+
+engine::Node* Sim::node_at(const Words& w, std::string& error) {
+    if (w.size() < 2) {
+        error = "error: " + w[0] + " needs a node path";
+        return nullptr;
+    }
+    const std::string& path = w[1];
+    engine::Node* node = path.starts_with("/") ? game_->tree().get_node(path) : game_->tree().root().get_node(path);
+    if (!node || node->is_queued_for_deletion()) {
+        error = "error: no node at " + path;
+        return nullptr;
+    }
+    return node;
+}
+
+std::string Sim::tap_node(engine::Node& node) {
+    std::string hidden = hidden_reason(node);
+    if (!hidden.empty()) return "error: " + hidden;
+    auto point = find_tap_point(node);
+    if (!point) return "error: " + node.path() + " takes no taps";
+    engine::Node* top = game_->tree().hit(*point);
+    std::string covering = top && !is_within(top, &node) ? top->path() : std::string{};
+    // The tap goes through the tree as a finger's would, so whatever is on top gets it.
+    bool taken = game_->tree().tap(*point);
+    game_->frame(0);
+    // The tree hands a tap down past nodes that decline it, so "taken" means taken by something there.
+    if (!covering.empty())
+        return "error: " + node.path() + " is covered by " + covering + " at " + point_text(*point) +
+               (taken ? "; the tap was taken there" : "; the tap was not taken");
+    return "ok tapped " + node.path() + " at " + point_text(*point) + (taken ? "" : ", not taken");
+}
+
+std::string Sim::cmd_tap(const Words& w) {
+    std::string error;
+    engine::Node* node = node_at(w, error);
+    if (!node) return error;
+    return tap_node(*node);
+}
+
+std::string Sim::cmd_press(const Words& w) {
+    std::string error;
+    engine::Node* node = node_at(w, error);
+    if (!node) return error;
+    auto pressed = press_button(*node);
+    if (!pressed) return tap_node(*node);
+    game_->frame(0);
+    if (!pressed->ok) return "error: " + node->path() + ": " + pressed->reason;
+    return "ok pressed " + node->path();
+}
+
+std::string Sim::cmd_call(const Words& w) {
+    if (w.size() < 2) return "error: call needs Owner.operation";
+    orvik::Operations::Args args;
+    for (std::size_t i = 2; i < w.size(); ++i) {
+        std::string error;
+        auto value = parse_value(w[i], false, error);
+        if (!value) return "error: " + error;
+        args.push_back(std::move(*value));
+    }
+    std::string error;
+    auto result = game_->operations().call(w[1], args, error);
+    game_->frame(0);
+    if (!result) return "error: " + error;
+    return json_line(*result);
+}
+
+std::string Sim::cmd_dump(const Words& w) {
+    nlohmann::json all = state();
+    if (w.size() < 2) return json_line(all);
+    const nlohmann::json* at = find_path(all, w[1]);
+    if (!at) return "error: nothing at " + w[1] + " in the dump";
+    return json_line(*at);
+}
+
+std::string Sim::cmd_tree(const Words& w) {
+    engine::Node* node = &game_->tree().root();
+    if (w.size() >= 2) {
+        std::string error;
+        node = node_at(w, error);
+        if (!node) return error;
+    }
+    std::string hidden = hidden_reason(*node);
+    if (!hidden.empty()) return "error: " + hidden;
+    std::string out;
+    auto lines = list_visible(*node);
+    for (const auto& l : lines) out += l + "\n";
+    return out + "ok " + std::to_string(lines.size()) + " nodes";
+}
+
+std::string Sim::cmd_shot(const Words& w) {
+    if (w.size() < 2) return "error: shot needs a file name";
+    if (!renderer_) {
+        // The screenshot never needs a real display or sound card.
+        setenv("SDL_VIDEODRIVER", "offscreen", 0);
+        setenv("SDL_AUDIODRIVER", "dummy", 0);
+        renderer_ = std::make_unique<platform::OffscreenRenderer>();
+    }
+    if (!renderer_->ok()) return "error: the offscreen renderer could not start";
+    std::filesystem::path file(w[1]);
+    std::error_code ec;
+    if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
+    if (!renderer_->save_png(game_->tree(), w[1])) return "error: could not write " + w[1];
+    return "ok " + w[1];
+}
+
+std::string Sim::cmd_restart(const Words&) {
+    game_->on_quit();
+    game_.reset();
+    open_store();
+    start_game();
+    return "ok";
+}
+
+std::string Sim::cmd_focus(const Words&) {
+    game_->on_focus_regained();
+    game_->frame(0);
+    return "ok";
+}
+
+std::string Sim::cmd_date(const Words& w) {
+    if (w.size() < 2) return "error: date needs YYYY-MM-DD";
+    auto date = parse_date(w[1]);
+    if (!date) return "error: not a date: " + w[1];
+    calendar_.set(*date);
+    return "ok";
+}
+
+std::string Sim::cmd_expect(const Words& w) {
+    if (w.size() < 3) {
+        ++failed_expects_;
+        return "error: expect needs KEY VALUE";
+    }
+    std::string joined;
+    for (std::size_t i = 2; i < w.size(); ++i) joined += (i > 2 ? " " : "") + w[i];
+    std::string error;
+    auto wanted = parse_value(joined, true, error);
+    if (!wanted) {
+        ++failed_expects_;
+        return "error: " + error;
+    }
+    nlohmann::json all = state();
+    const nlohmann::json* got = find_path(all, w[1]);
+    if (!got) {
+        ++failed_expects_;
+        return "FAIL " + w[1] + ": nothing there, expected " + json_line(*wanted);
+    }
+    if (same_value(*got, *wanted)) return "ok";
+    ++failed_expects_;
+    return "FAIL " + w[1] + ": expected " + json_line(*wanted) + ", got " + json_line(*got);
+}
+
+std::string Sim::cmd_quit(const Words&) {
+    quit_ = true;
+    finish();
+    return "ok";
+}
+
+}  // namespace sim

@@ -1,0 +1,96 @@
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "Game.h"
+#include "RecordingAudio.h"
+#include "engine/FileStore.h"
+#include "engine/Platform.h"
+
+namespace platform {
+class OffscreenRenderer;
+}
+
+namespace sim {
+
+struct SimOptions {
+    // Saves go to this directory; without one (or with `memory`) every file stays in memory.
+    std::optional<std::string> user_dir;
+    std::string data_dir = ORVIK_DATA_DIR;
+    bool memory = false;
+    std::uint64_t seed = 0;
+};
+
+// The headless game: owns the services and one Game, and runs the driver's commands
+// one line at a time, so scripts, tests and benchmarks all play the same way.
+class Sim {
+public:
+    explicit Sim(SimOptions options = {});
+    ~Sim();
+    Sim(const Sim&) = delete;
+    Sim& operator=(const Sim&) = delete;
+
+    // Runs one command line and returns its answer (no trailing newline): one line,
+    // except `tree`, which lists its nodes and then ends with a summary line.
+    // Blank lines and comments answer "".
+    std::string run_line(const std::string& line);
+
+    // Closes the game (its on_quit runs once); later commands are refused.
+    void finish();
+    bool quit_requested() const { return quit_; }
+    int failed_expects() const { return failed_expects_; }
+
+    orvik::Game& game() { return *game_; }
+    engine::FileStore& files() { return *files_; }
+    RecordingAudio& audio() { return audio_; }
+    engine::FixedCalendar& calendar() { return calendar_; }
+    // The state a `dump` shows, with the sounds played since the last dump.
+    nlohmann::json state();
+
+private:
+    using Words = std::vector<std::string>;
+    using Command = std::string (Sim::*)(const Words&);
+
+    void open_store();
+    void start_game();
+    std::string cmd_tick(const Words& w);
+    std::string cmd_frame(const Words& w);
+    std::string cmd_tap(const Words& w);
+    std::string cmd_press(const Words& w);
+    std::string cmd_call(const Words& w);
+    std::string cmd_dump(const Words& w);
+    std::string cmd_tree(const Words& w);
+    std::string cmd_shot(const Words& w);
+    std::string cmd_restart(const Words& w);
+    std::string cmd_focus(const Words& w);
+    std::string cmd_date(const Words& w);
+    std::string cmd_expect(const Words& w);
+    std::string cmd_quit(const Words& w);
+
+    // The node at a path, or an error answer in `error`.
+    engine::Node* node_at(const Words& w, std::string& error);
+    std::string tap_node(engine::Node& node);
+    void run_frames(int n);
+
+    SimOptions options_;
+    std::unique_ptr<engine::FileStore> files_;
+    RecordingAudio audio_;
+    engine::FixedCalendar calendar_;
+    engine::RecordingUrlOpener urls_;
+    std::unique_ptr<orvik::Game> game_;
+    std::unique_ptr<platform::OffscreenRenderer> renderer_;
+    std::map<std::string, Command, std::less<>> commands_;
+    // The sounds list starts over with the first command after a dump or expect, so a run
+    // of expects all see the same sounds.
+    bool sounds_read_ = false;
+    bool quit_ = false;
+    bool finished_ = false;
+    int failed_expects_ = 0;
+};
+
+}  // namespace sim
