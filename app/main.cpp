@@ -123,7 +123,8 @@ int main(int argc, char** argv) {
             game.start();
             if (args->loop.exit_after_first_frame)
                 args->loop.on_first_frame = [] {
-                    auto ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - process_start);
+                    auto ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() -
+                                                                        process_start);
                     std::printf("first frame after %.1f ms\n", ms.count());
                     std::fflush(stdout);
                 };

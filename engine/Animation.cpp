@@ -18,7 +18,9 @@ void AnimationPlayer::add(std::string name, double length, FrameFn frame, EndFn 
         entries_.push_back(std::move(e));
 }
 
-bool AnimationPlayer::has(std::string_view name) const { return find(name) != nullptr; }
+bool AnimationPlayer::has(std::string_view name) const {
+    return find(name) != nullptr;
+}
 
 bool AnimationPlayer::play(std::string_view name) {
     const Entry* e = find(name);
@@ -38,9 +40,13 @@ bool AnimationPlayer::play(std::string_view name) {
     return true;
 }
 
-void AnimationPlayer::stop() { playing_ = false; }
+void AnimationPlayer::stop() {
+    playing_ = false;
+}
 
-void AnimationPlayer::process(double dt) { advance(dt); }
+void AnimationPlayer::process(double dt) {
+    advance(dt);
+}
 
 void AnimationPlayer::advance(double dt) {
     if (!playing_) return;
@@ -81,12 +87,14 @@ void AnimationPlayer::advance(double dt) {
 }
 
 AnimationPlayer::Entry* AnimationPlayer::find(std::string_view name) {
-    auto it = std::find_if(entries_.begin(), entries_.end(), [name](const Entry& e) { return e.name == name; });
+    auto it =
+        std::find_if(entries_.begin(), entries_.end(), [name](const Entry& e) { return e.name == name; });
     return it == entries_.end() ? nullptr : &*it;
 }
 
 const AnimationPlayer::Entry* AnimationPlayer::find(std::string_view name) const {
-    auto it = std::find_if(entries_.begin(), entries_.end(), [name](const Entry& e) { return e.name == name; });
+    auto it =
+        std::find_if(entries_.begin(), entries_.end(), [name](const Entry& e) { return e.name == name; });
     return it == entries_.end() ? nullptr : &*it;
 }
 

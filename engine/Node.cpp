@@ -54,7 +54,8 @@ std::vector<Node*> draw_order(const Node& n) {
     std::vector<Node*> kids;
     kids.reserve(n.children().size());
     for (const auto& c : n.children()) kids.push_back(c.get());
-    std::stable_sort(kids.begin(), kids.end(), [](const Node* a, const Node* b) { return a->z_index < b->z_index; });
+    std::stable_sort(kids.begin(), kids.end(),
+                     [](const Node* a, const Node* b) { return a->z_index < b->z_index; });
     return kids;
 }
 
@@ -112,7 +113,8 @@ Node* Node::add_child(std::unique_ptr<Node> child) {
     // A sibling on its way out gives up its name, so a replacement made in the same frame
     // (a reloaded world, a reopened menu) is found at the usual path at once.
     for (auto& c : children_)
-        if (c->name_ == child->name_ && c->queued_free_) c->name_ = unique_child_name(*this, c->name_ + "@freed", c.get());
+        if (c->name_ == child->name_ && c->queued_free_)
+            c->name_ = unique_child_name(*this, c->name_ + "@freed", c.get());
     child->name_ = unique_child_name(*this, child->name_, child.get());
     Node* raw = child.get();
     raw->parent_ = this;
@@ -127,7 +129,8 @@ Node* Node::add_child(std::unique_ptr<Node> child) {
 }
 
 std::unique_ptr<Node> Node::remove_child(Node* child) {
-    auto it = std::find_if(children_.begin(), children_.end(), [child](const auto& c) { return c.get() == child; });
+    auto it =
+        std::find_if(children_.begin(), children_.end(), [child](const auto& c) { return c.get() == child; });
     if (it == children_.end()) return nullptr;
     std::unique_ptr<Node> out = std::move(*it);
     children_.erase(it);
@@ -181,7 +184,9 @@ void Node::add_to_group(const std::string& group) {
     if (!is_in_group(group)) groups_.push_back(group);
 }
 
-void Node::remove_from_group(const std::string& group) { std::erase(groups_, group); }
+void Node::remove_from_group(const std::string& group) {
+    std::erase(groups_, group);
+}
 
 bool Node::is_in_group(std::string_view group) const {
     return std::find(groups_.begin(), groups_.end(), group) != groups_.end();
@@ -234,7 +239,9 @@ void Node::attach_tree(SceneTree* tree) {
 
 // ---- SceneTree ----
 
-SceneTree::SceneTree() : root_(std::make_unique<Node>("root")) { root_->attach_tree(this); }
+SceneTree::SceneTree() : root_(std::make_unique<Node>("root")) {
+    root_->attach_tree(this);
+}
 
 SceneTree::~SceneTree() {
     free_queue_.clear();
@@ -242,7 +249,9 @@ SceneTree::~SceneTree() {
     root_.reset();
 }
 
-Node* SceneTree::get_node(std::string_view path) const { return root_->get_node(path); }
+Node* SceneTree::get_node(std::string_view path) const {
+    return root_->get_node(path);
+}
 
 std::vector<Node*> SceneTree::get_nodes_in_group(std::string_view group) const {
     std::vector<Node*> out;
@@ -300,7 +309,9 @@ void SceneTree::flush_frees() {
     }
 }
 
-void SceneTree::draw(Canvas& canvas) { draw_subtree(*root_, canvas); }
+void SceneTree::draw(Canvas& canvas) {
+    draw_subtree(*root_, canvas);
+}
 
 bool SceneTree::tap(Vec2 logical_point) {
     std::vector<Visit> order;
@@ -324,9 +335,12 @@ Node* SceneTree::hit(Vec2 logical_point) const {
 }
 
 void SceneTree::on_node_queued(Node* node) {
-    if (std::find(free_queue_.begin(), free_queue_.end(), node) == free_queue_.end()) free_queue_.push_back(node);
+    if (std::find(free_queue_.begin(), free_queue_.end(), node) == free_queue_.end())
+        free_queue_.push_back(node);
 }
 
-void SceneTree::forget(Node* node) { std::erase(free_queue_, node); }
+void SceneTree::forget(Node* node) {
+    std::erase(free_queue_, node);
+}
 
 }  // namespace engine

@@ -18,7 +18,9 @@ std::vector<std::string> RecordingCanvas::texts() const {
     return out;
 }
 
-bool RecordingCanvas::has_text(std::string_view fragment) const { return find_text(fragment) != nullptr; }
+bool RecordingCanvas::has_text(std::string_view fragment) const {
+    return find_text(fragment) != nullptr;
+}
 
 const RecordingCanvas::Call* RecordingCanvas::find_text(std::string_view fragment) const {
     for (const auto& c : calls)
@@ -34,18 +36,22 @@ std::vector<std::string> RecordingCanvas::glyphs() const {
 }
 
 bool RecordingCanvas::has_glyph(std::string_view glyph) const {
-    return std::any_of(calls.begin(), calls.end(), [&](const Call& c) { return c.kind == Kind::Glyph && c.text == glyph; });
+    return std::any_of(calls.begin(), calls.end(),
+                       [&](const Call& c) { return c.kind == Kind::Glyph && c.text == glyph; });
 }
 
 std::size_t RecordingCanvas::count(Kind kind) const {
-    return static_cast<std::size_t>(std::count_if(calls.begin(), calls.end(), [kind](const Call& c) { return c.kind == kind; }));
+    return static_cast<std::size_t>(
+        std::count_if(calls.begin(), calls.end(), [kind](const Call& c) { return c.kind == kind; }));
 }
 
 void RecordingCanvas::clear(Color color) {
     calls.push_back({Kind::Clear, {0, 0, LOGICAL_WIDTH, LOGICAL_HEIGHT}, {}, color});
 }
 
-void RecordingCanvas::fill_rect(Rect r, Color color) { calls.push_back({Kind::FillRect, r, {}, color}); }
+void RecordingCanvas::fill_rect(Rect r, Color color) {
+    calls.push_back({Kind::FillRect, r, {}, color});
+}
 
 void RecordingCanvas::fill_rounded_rect(Rect r, float radius, Color color) {
     calls.push_back({Kind::RoundedRect, r, {}, color, radius});
@@ -60,7 +66,8 @@ void RecordingCanvas::line(Vec2 a, Vec2 b, float width, Color color) {
 }
 
 void RecordingCanvas::fill_circle(Vec2 center, float radius, Color color) {
-    calls.push_back({Kind::Circle, {center.x - radius, center.y - radius, 2 * radius, 2 * radius}, {}, color, radius});
+    calls.push_back(
+        {Kind::Circle, {center.x - radius, center.y - radius, 2 * radius, 2 * radius}, {}, color, radius});
 }
 
 void RecordingCanvas::text(std::string_view utf8, Rect box, float size, Color color, HAlign h, VAlign v) {

@@ -23,7 +23,9 @@ public:
     void fill_circle(Vec2, float, Color) override {}
     void text(std::string_view, Rect, float, Color, HAlign, VAlign) override {}
     void glyph(std::string_view, Rect, std::uint8_t) override {}
-    Vec2 measure_text(std::string_view utf8, float size) override { return approximate_text_size(utf8, size); }
+    Vec2 measure_text(std::string_view utf8, float size) override {
+        return approximate_text_size(utf8, size);
+    }
 };
 
 // Keeps every drawing call, so a test can read what a screen shows.
@@ -32,10 +34,10 @@ public:
     enum class Kind { Clear, FillRect, RoundedRect, StrokeRect, Line, Circle, Text, Glyph };
     struct Call {
         Kind kind;
-        Rect rect;          // the box, the rectangle, the circle's bounds, or the line's end points as x,y to x+w,y+h
-        std::string text;   // the text or the glyph
+        Rect rect;  // the box, the rectangle, the circle's bounds, or the line's end points as x,y to x+w,y+h
+        std::string text;  // the text or the glyph
         Color color;
-        float size = 0;     // text size, stroke width, radius
+        float size = 0;  // text size, stroke width, radius
         std::uint8_t alpha = 255;
         HAlign h = HAlign::Center;
         VAlign v = VAlign::Middle;
@@ -64,7 +66,9 @@ public:
     void text(std::string_view utf8, Rect box, float size, Color color, HAlign h = HAlign::Center,
               VAlign v = VAlign::Middle) override;
     void glyph(std::string_view emoji, Rect box, std::uint8_t alpha = 255) override;
-    Vec2 measure_text(std::string_view utf8, float size) override { return approximate_text_size(utf8, size); }
+    Vec2 measure_text(std::string_view utf8, float size) override {
+        return approximate_text_size(utf8, size);
+    }
 };
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #include "engine/SafeJson.h"
 
+#include <charconv>
 #include <cmath>
 
 #include "engine/Log.h"
@@ -144,6 +145,80 @@ std::optional<std::string> to_text(const nlohmann::json& v, std::size_t max_leng
 
 std::string dump_line(const nlohmann::json& v) {
     return v.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
+namespace {
+
+// Plain printable ASCII needs no escaping: the common case of every key and most texts.
+bool plain_ascii(const std::string& s) {
+    for (const char c : s)
+        if (c < 0x20 || c > 0x7e || c == '"' || c == '\\') return false;
+    return true;
+}
+
+void append_text(std::string& out, const std::string& s) {
+    if (!plain_ascii(s)) {
+        out += nlohmann::ordered_json(s).dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
+        return;
+    }
+    out += '"';
+    out += s;
+    out += '"';
+}
+
+template <class T>
+void append_number(std::string& out, T v) {
+    char buf[32];
+    const auto r = std::to_chars(buf, buf + sizeof buf, v);
+    out.append(buf, r.ptr);
+}
+
+void append_value(std::string& out, const nlohmann::ordered_json& v) {
+    using T = nlohmann::ordered_json::value_t;
+    switch (v.type()) {
+        case T::object: {
+            out += '{';
+            bool first = true;
+            for (auto it = v.begin(); it != v.end(); ++it) {
+                if (!first) out += ',';
+                first = false;
+                append_text(out, it.key());
+                out += ':';
+                append_value(out, it.value());
+            }
+            out += '}';
+            return;
+        }
+        case T::string: append_text(out, v.get_ref<const std::string&>()); return;
+        case T::boolean: out += v.get<bool>() ? "true" : "false"; return;
+        case T::number_integer: append_number(out, v.get<std::int64_t>()); return;
+        case T::number_unsigned: append_number(out, v.get<std::uint64_t>()); return;
+        case T::number_float: {
+            const double d = v.get<double>();
+            if (!std::isfinite(d)) {
+                out += "null";
+                return;
+            }
+            const std::size_t at = out.size();
+            append_number(out, d);
+            // Keep a real recognisable as one, as the library writes it: 2.0, not 2.
+            if (out.find_first_of(".eE", at) == std::string::npos) out += ".0";
+            return;
+        }
+        case T::null: out += "null"; return;
+        default: out += v.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace); return;
+    }
+}
+
+}  // namespace
+
+// The save files are rewritten every second: this writer is the hot path of the clock, so
+// it skips the library's general escaping for the plain texts the records hold.
+std::string dump_line(const nlohmann::ordered_json& v) {
+    std::string out;
+    out.reserve(256);
+    append_value(out, v);
+    return out;
 }
 
 FieldReader::FieldReader(const nlohmann::json& object, std::string context)

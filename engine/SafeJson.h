@@ -44,6 +44,8 @@ std::optional<std::string> to_text(const nlohmann::json& v, std::size_t max_leng
 // Prints a value for a file. Never throws: a text that is not UTF-8 is written with
 // replacement characters instead.
 std::string dump_line(const nlohmann::json& v);
+// The same for a value whose keys keep their order (the save files list keys in a fixed order).
+std::string dump_line(const nlohmann::ordered_json& v);
 
 // Reads the fields of one record. A field that is present with a wrong type or out of range
 // writes one log line and leaves the target as it was; a missing field leaves it silently.

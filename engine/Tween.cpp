@@ -8,11 +8,16 @@ namespace engine {
 double ease(Ease curve, double t) {
     t = std::clamp(t, 0.0, 1.0);
     switch (curve) {
-        case Ease::Linear: return t;
-        case Ease::InQuad: return t * t;
-        case Ease::OutQuad: return 1 - (1 - t) * (1 - t);
-        case Ease::InOutQuad: return t < 0.5 ? 2 * t * t : 1 - std::pow(-2 * t + 2, 2) / 2;
-        case Ease::OutCubic: return 1 - std::pow(1 - t, 3);
+        case Ease::Linear:
+            return t;
+        case Ease::InQuad:
+            return t * t;
+        case Ease::OutQuad:
+            return 1 - (1 - t) * (1 - t);
+        case Ease::InOutQuad:
+            return t < 0.5 ? 2 * t * t : 1 - std::pow(-2 * t + 2, 2) / 2;
+        case Ease::OutCubic:
+            return 1 - std::pow(1 - t, 3);
         case Ease::OutBack: {
             constexpr double c1 = 1.70158;
             constexpr double c3 = c1 + 1;
@@ -22,8 +27,12 @@ double ease(Ease curve, double t) {
     return t;
 }
 
-float lerp(float a, float b, double t) { return static_cast<float>(a + (b - a) * t); }
-Vec2 lerp(Vec2 a, Vec2 b, double t) { return {lerp(a.x, b.x, t), lerp(a.y, b.y, t)}; }
+float lerp(float a, float b, double t) {
+    return static_cast<float>(a + (b - a) * t);
+}
+Vec2 lerp(Vec2 a, Vec2 b, double t) {
+    return {lerp(a.x, b.x, t), lerp(a.y, b.y, t)};
+}
 Color lerp(Color a, Color b, double t) {
     auto ch = [t](std::uint8_t x, std::uint8_t y) {
         return static_cast<std::uint8_t>(std::clamp(std::lround(x + (y - x) * t), 0L, 255L));
@@ -63,7 +72,9 @@ void Tween::finish_now() {
     complete();
 }
 
-void Tween::process(double dt) { advance(dt); }
+void Tween::process(double dt) {
+    advance(dt);
+}
 
 void Tween::advance(double dt) {
     if (tracks_.empty()) return;

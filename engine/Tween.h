@@ -28,8 +28,10 @@ public:
                    double delay = 0);
     // Tracks that write a value the caller owns; it must outlive the tween (a tween is
     // usually a child of the node it animates, which makes that so).
-    void animate(float* target, float from, float to, double duration, Ease curve = Ease::Linear, double delay = 0);
-    void animate(Vec2* target, Vec2 from, Vec2 to, double duration, Ease curve = Ease::Linear, double delay = 0);
+    void animate(float* target, float from, float to, double duration, Ease curve = Ease::Linear,
+                 double delay = 0);
+    void animate(Vec2* target, Vec2 from, Vec2 to, double duration, Ease curve = Ease::Linear,
+                 double delay = 0);
 
     bool is_active() const { return !tracks_.empty(); }
     // Drops every track where it stands; nothing is called.

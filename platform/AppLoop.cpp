@@ -20,7 +20,9 @@ namespace {
 constexpr double MAX_FRAME_TIME = 1.0;
 constexpr std::int64_t MOUSE_POINTER = -1;
 
-double seconds_now() { return double(SDL_GetPerformanceCounter()) / double(SDL_GetPerformanceFrequency()); }
+double seconds_now() {
+    return double(SDL_GetPerformanceCounter()) / double(SDL_GetPerformanceFrequency());
+}
 
 class AppLoop {
 public:
@@ -92,41 +94,60 @@ private:
     void handle(const SDL_Event& e) {
         switch (e.type) {
             case SDL_QUIT:
-            case SDL_APP_TERMINATING: quit(); break;
-            case SDL_APP_WILLENTERBACKGROUND: game_.on_background(); break;
-            case SDL_APP_DIDENTERFOREGROUND: pacer_.request_redraw(); break;
+            case SDL_APP_TERMINATING:
+                quit();
+                break;
+            case SDL_APP_WILLENTERBACKGROUND:
+                game_.on_background();
+                break;
+            case SDL_APP_DIDENTERFOREGROUND:
+                pacer_.request_redraw();
+                break;
             case SDL_RENDER_DEVICE_RESET:
                 window_.canvas().drop_textures();
                 pacer_.request_redraw();
                 break;
-            case SDL_WINDOWEVENT: handle_window(e.window); break;
+            case SDL_WINDOWEVENT:
+                handle_window(e.window);
+                break;
             case SDL_MOUSEBUTTONDOWN:
                 // Touches also arrive as synthetic mouse clicks; the finger events handle them.
                 if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT)
-                    if (auto p = window_.from_window(e.button.x, e.button.y)) gesture_.press(MOUSE_POINTER, *p);
+                    if (auto p = window_.from_window(e.button.x, e.button.y))
+                        gesture_.press(MOUSE_POINTER, *p);
                 break;
             case SDL_MOUSEBUTTONUP:
                 if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT)
                     tap(gesture_.release(MOUSE_POINTER, window_.from_window(e.button.x, e.button.y)));
                 break;
             case SDL_FINGERDOWN:
-                if (auto p = window_.from_finger(e.tfinger.x, e.tfinger.y)) gesture_.press(e.tfinger.fingerId, *p);
+                if (auto p = window_.from_finger(e.tfinger.x, e.tfinger.y))
+                    gesture_.press(e.tfinger.fingerId, *p);
                 break;
-            case SDL_FINGERUP: tap(gesture_.release(e.tfinger.fingerId, window_.from_finger(e.tfinger.x, e.tfinger.y))); break;
-            case SDL_KEYDOWN: handle_key(e.key); break;
-            default: break;
+            case SDL_FINGERUP:
+                tap(gesture_.release(e.tfinger.fingerId, window_.from_finger(e.tfinger.x, e.tfinger.y)));
+                break;
+            case SDL_KEYDOWN:
+                handle_key(e.key);
+                break;
+            default:
+                break;
         }
     }
 
     void handle_window(const SDL_WindowEvent& w) {
         if (w.windowID != window_.id()) return;
         switch (w.event) {
-            case SDL_WINDOWEVENT_CLOSE: quit(); break;
+            case SDL_WINDOWEVENT_CLOSE:
+                quit();
+                break;
             case SDL_WINDOWEVENT_FOCUS_GAINED:
                 game_.on_focus_regained();
                 pacer_.request_redraw();
                 break;
-            case SDL_WINDOWEVENT_FOCUS_LOST: gesture_.cancel(); break;
+            case SDL_WINDOWEVENT_FOCUS_LOST:
+                gesture_.cancel();
+                break;
             case SDL_WINDOWEVENT_SIZE_CHANGED:
             case SDL_WINDOWEVENT_DISPLAY_CHANGED:
                 window_.update_layout();
@@ -134,8 +155,11 @@ private:
                 break;
             case SDL_WINDOWEVENT_EXPOSED:
             case SDL_WINDOWEVENT_SHOWN:
-            case SDL_WINDOWEVENT_RESTORED: pacer_.request_redraw(); break;
-            default: break;
+            case SDL_WINDOWEVENT_RESTORED:
+                pacer_.request_redraw();
+                break;
+            default:
+                break;
         }
     }
 
@@ -150,7 +174,8 @@ private:
                 window_.toggle_fullscreen();
                 pacer_.request_redraw();
                 break;
-            default: break;
+            default:
+                break;
         }
     }
 

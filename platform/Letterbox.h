@@ -26,6 +26,7 @@ Letterbox fit_logical(float width, float height);
 
 // A point in window coordinates mapped to the logical space; nullopt when it falls
 // on the bars (a tap there touches nothing).
-std::optional<engine::Vec2> window_to_logical(engine::Vec2 window_point, float window_width, float window_height);
+std::optional<engine::Vec2> window_to_logical(engine::Vec2 window_point, float window_width,
+                                              float window_height);
 
 }  // namespace platform

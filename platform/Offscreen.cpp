@@ -31,7 +31,8 @@ OffscreenRenderer::OffscreenRenderer() : impl_(std::make_unique<Impl>()) {
     SDL_SetHint(SDL_HINT_ACCELEROMETER_AS_JOYSTICK, "0");
     impl_->video = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
     // Drawing onto a surface needs no video driver, so a failed one is only noted.
-    if (!impl_->video) engine::log_line(std::string("offscreen: no video driver, drawing anyway: ") + SDL_GetError());
+    if (!impl_->video)
+        engine::log_line(std::string("offscreen: no video driver, drawing anyway: ") + SDL_GetError());
     impl_->surface = SDL_CreateRGBSurfaceWithFormat(0, engine::LOGICAL_WIDTH, engine::LOGICAL_HEIGHT, 32,
                                                     SDL_PIXELFORMAT_ARGB8888);
     if (impl_->surface) impl_->renderer = SDL_CreateSoftwareRenderer(impl_->surface);
@@ -44,7 +45,9 @@ OffscreenRenderer::OffscreenRenderer() : impl_(std::make_unique<Impl>()) {
 
 OffscreenRenderer::~OffscreenRenderer() = default;
 
-bool OffscreenRenderer::ok() const { return impl_->canvas != nullptr; }
+bool OffscreenRenderer::ok() const {
+    return impl_->canvas != nullptr;
+}
 
 bool OffscreenRenderer::render(engine::SceneTree& tree) {
     if (!ok()) return false;

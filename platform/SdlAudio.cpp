@@ -76,7 +76,8 @@ void SdlAudio::play_effect(std::string_view name) {
     if (!open_) return;
     auto it = effects_.find(name);
     if (it == effects_.end()) {
-        if (unknown_logged_.emplace(name).second) engine::log_line("audio: no sound named " + std::string(name));
+        if (unknown_logged_.emplace(name).second)
+            engine::log_line("audio: no sound named " + std::string(name));
         return;
     }
     Mix_PlayChannel(it->second.first, it->second.second, 0);

@@ -45,14 +45,17 @@ Uint32 first_code_point(std::string_view s) {
     return cp;
 }
 
-int pixel_size_of(float size, float scale) { return std::max(1, int(std::lround(size * scale))); }
+int pixel_size_of(float size, float scale) {
+    return std::max(1, int(std::lround(size * scale)));
+}
 
 std::vector<std::string_view> split_lines(std::string_view text) {
     std::vector<std::string_view> lines;
     std::size_t start = 0;
     while (true) {
         std::size_t nl = text.find('\n', start);
-        lines.push_back(text.substr(start, nl == std::string_view::npos ? std::string_view::npos : nl - start));
+        lines.push_back(
+            text.substr(start, nl == std::string_view::npos ? std::string_view::npos : nl - start));
         if (nl == std::string_view::npos) break;
         start = nl + 1;
     }
@@ -88,14 +91,16 @@ SDL_Surface* scale_surface(SDL_Surface* src, int w, int h) {
 
 SdlCanvas::SdlCanvas(SDL_Renderer* renderer, const FontFiles& fonts) : renderer_(renderer) {
     if (TTF_Init() != 0) {
-        engine::log_line(std::string("canvas: font library unavailable, drawing without text: ") + TTF_GetError());
+        engine::log_line(std::string("canvas: font library unavailable, drawing without text: ") +
+                         TTF_GetError());
         return;
     }
     ttf_ready_ = true;
     text_font_bytes_ = read_file(fonts.text);
     if (text_font_bytes_.empty()) engine::log_line("canvas: cannot read the text font " + fonts.text);
     emoji_font_ = TTF_OpenFont(fonts.emoji.c_str(), EMOJI_STRIKE);
-    if (!emoji_font_) engine::log_line("canvas: cannot open the picture font " + fonts.emoji + ": " + TTF_GetError());
+    if (!emoji_font_)
+        engine::log_line("canvas: cannot open the picture font " + fonts.emoji + ": " + TTF_GetError());
     if (renderer_) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
 
@@ -121,7 +126,9 @@ void SdlCanvas::log_once(const std::string& what) {
     if (logged_.size() < 256 && logged_.insert(what).second) engine::log_line("canvas: " + what);
 }
 
-void SdlCanvas::set_color(engine::Color c) { SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a); }
+void SdlCanvas::set_color(engine::Color c) {
+    SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+}
 
 void SdlCanvas::clear(engine::Color color) {
     fill_rect({0, 0, float(engine::LOGICAL_WIDTH), float(engine::LOGICAL_HEIGHT)}, color);
@@ -205,8 +212,9 @@ void SdlCanvas::line(engine::Vec2 a, engine::Vec2 b, float width, engine::Color 
     }
     float nx = -dy / len * w / 2;
     float ny = dx / len * w / 2;
-    fill_polygon({{pa.x + nx, pa.y + ny}, {pb.x + nx, pb.y + ny}, {pb.x - nx, pb.y - ny}, {pa.x - nx, pa.y - ny}},
-                 color);
+    fill_polygon(
+        {{pa.x + nx, pa.y + ny}, {pb.x + nx, pb.y + ny}, {pb.x - nx, pb.y - ny}, {pa.x - nx, pa.y - ny}},
+        color);
 }
 
 void SdlCanvas::fill_circle(engine::Vec2 center, float radius, engine::Color color) {
@@ -241,9 +249,13 @@ TTF_Font* SdlCanvas::font_at(int pixel_size) {
     return font;
 }
 
-const TextureCache::Entry* SdlCanvas::text_texture(std::string_view utf8, int pixel_size, engine::Color color) {
+const TextureCache::Entry* SdlCanvas::text_texture(std::string_view utf8, int pixel_size, engine::Color color,
+                                                   engine::HAlign h) {
+    bool multiline = utf8.find('\n') != std::string_view::npos;
     std::string key(utf8);
     key += '\0';
+    // Only lines of a block are aligned inside the texture; one line looks the same either way.
+    if (multiline) key += char('0' + int(h));
     key += std::to_string(pixel_size) + ',' + std::to_string(color.r) + ',' + std::to_string(color.g) + ',' +
            std::to_string(color.b);
     if (const auto* hit = texts_.find(key)) return hit;
@@ -251,9 +263,12 @@ const TextureCache::Entry* SdlCanvas::text_texture(std::string_view utf8, int pi
     if (!font) return nullptr;
     std::string text(utf8);
     SDL_Color fg{color.r, color.g, color.b, 255};
-    bool multiline = text.find('\n') != std::string::npos;
-    SDL_Surface* surface =
-        multiline ? TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), fg, 0) : TTF_RenderUTF8_Blended(font, text.c_str(), fg);
+    if (multiline)
+        TTF_SetFontWrappedAlign(font, h == engine::HAlign::Center  ? TTF_WRAPPED_ALIGN_CENTER
+                                      : h == engine::HAlign::Right ? TTF_WRAPPED_ALIGN_RIGHT
+                                                                   : TTF_WRAPPED_ALIGN_LEFT);
+    SDL_Surface* surface = multiline ? TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), fg, 0)
+                                     : TTF_RenderUTF8_Blended(font, text.c_str(), fg);
     if (!surface) {
         log_once(std::string("cannot render a text: ") + TTF_GetError());
         return nullptr;
@@ -270,10 +285,10 @@ const TextureCache::Entry* SdlCanvas::text_texture(std::string_view utf8, int pi
     return texts_.insert(key, entry);
 }
 
-void SdlCanvas::text(std::string_view utf8, engine::Rect box, float size, engine::Color color, engine::HAlign h,
-                     engine::VAlign v) {
+void SdlCanvas::text(std::string_view utf8, engine::Rect box, float size, engine::Color color,
+                     engine::HAlign h, engine::VAlign v) {
     if (utf8.empty() || size <= 0 || box_.scale <= 0 || color.a == 0) return;
-    const auto* entry = text_texture(utf8, pixel_size_of(size, box_.scale), color);
+    const auto* entry = text_texture(utf8, pixel_size_of(size, box_.scale), color, h);
     if (!entry) return;
     engine::Rect p = box_.to_pixels(box);
     float x = p.x;
@@ -297,9 +312,11 @@ engine::Vec2 SdlCanvas::measure_text(std::string_view utf8, float size) {
     auto lines = split_lines(utf8);
     for (auto line : lines) {
         int w = 0, hgt = 0;
-        if (!line.empty() && TTF_SizeUTF8(font, std::string(line).c_str(), &w, &hgt) == 0) widest = std::max(widest, w);
+        if (!line.empty() && TTF_SizeUTF8(font, std::string(line).c_str(), &w, &hgt) == 0)
+            widest = std::max(widest, w);
     }
-    float height = float(lines.size() > 1 ? TTF_FontLineSkip(font) * int(lines.size()) : TTF_FontHeight(font));
+    float height =
+        float(lines.size() > 1 ? TTF_FontLineSkip(font) * int(lines.size()) : TTF_FontHeight(font));
     return {float(widest) / scale, height / scale};
 }
 
@@ -357,7 +374,8 @@ void SdlCanvas::glyph(std::string_view emoji, engine::Rect box, std::uint8_t alp
     int h = std::max(1, int(std::lround(float(source->h) * fit)));
     const auto* entry = glyph_texture(name, w, h);
     if (!entry) return;
-    SDL_Rect dst{int(std::lround(p.x + (p.w - float(w)) / 2)), int(std::lround(p.y + (p.h - float(h)) / 2)), w, h};
+    SDL_Rect dst{int(std::lround(p.x + (p.w - float(w)) / 2)), int(std::lround(p.y + (p.h - float(h)) / 2)),
+                 w, h};
     SDL_SetTextureAlphaMod(entry->texture, alpha);
     SDL_RenderCopy(renderer_, entry->texture, nullptr, &dst);
 }

@@ -64,7 +64,8 @@ public:
 private:
     TTF_Font* font_at(int pixel_size);
     SDL_Surface* emoji_source(const std::string& emoji);
-    const TextureCache::Entry* text_texture(std::string_view utf8, int pixel_size, engine::Color color);
+    const TextureCache::Entry* text_texture(std::string_view utf8, int pixel_size, engine::Color color,
+                                           engine::HAlign h);
     const TextureCache::Entry* glyph_texture(const std::string& emoji, int w, int h);
     void fill_polygon(const std::vector<SDL_FPoint>& outline, engine::Color color);
     void set_color(engine::Color color);

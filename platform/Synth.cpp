@@ -12,14 +12,22 @@ namespace {
 constexpr float TWO_PI = 2 * std::numbers::pi_v<float>;
 constexpr float ATTACK = 0.004f;
 
-float note(int semitones_from_a4) { return 440.0f * std::pow(2.0f, float(semitones_from_a4) / 12.0f); }
+float note(int semitones_from_a4) {
+    return 440.0f * std::pow(2.0f, float(semitones_from_a4) / 12.0f);
+}
 
 // Note numbers relative to A4 for the music.
 constexpr int C3 = -21, F2 = -28, G2 = -26, A2 = -24, C5 = 3, D5 = 5, E5 = 7, G5 = 10, A5 = 12, C6 = 15;
 
-Voice tone(Wave w, float from, float to, float start, float dur, float gain) { return {w, from, to, start, dur, gain}; }
-Voice sine(float hz, float start, float dur, float gain) { return tone(Wave::Sine, hz, hz, start, dur, gain); }
-Voice tri(float hz, float start, float dur, float gain) { return tone(Wave::Triangle, hz, hz, start, dur, gain); }
+Voice tone(Wave w, float from, float to, float start, float dur, float gain) {
+    return {w, from, to, start, dur, gain};
+}
+Voice sine(float hz, float start, float dur, float gain) {
+    return tone(Wave::Sine, hz, hz, start, dur, gain);
+}
+Voice tri(float hz, float start, float dur, float gain) {
+    return tone(Wave::Triangle, hz, hz, start, dur, gain);
+}
 Voice noise(float brightness, float start, float dur, float gain) {
     return tone(Wave::Noise, brightness, brightness, start, dur, gain);
 }
@@ -36,29 +44,40 @@ std::vector<SoundRecipe> make_effects() {
         {"deny",
          {tone(Wave::Square, 220, 190, 0, 0.12f, 0.18f), tone(Wave::Square, 185, 150, 0.13f, 0.18f, 0.18f)}},
         {"levelup",
-         {tri(note(C5), 0, 0.12f, 0.35f), tri(note(E5), 0.09f, 0.12f, 0.35f), tri(note(G5), 0.18f, 0.12f, 0.35f),
-          tri(note(C6), 0.27f, 0.45f, 0.4f), sine(note(C6) * 2, 0.27f, 0.4f, 0.1f)}},
+         {tri(note(C5), 0, 0.12f, 0.35f), tri(note(E5), 0.09f, 0.12f, 0.35f),
+          tri(note(G5), 0.18f, 0.12f, 0.35f), tri(note(C6), 0.27f, 0.45f, 0.4f),
+          sine(note(C6) * 2, 0.27f, 0.4f, 0.1f)}},
         {"achievement",
-         {sine(note(G5), 0, 0.6f, 0.3f), sine(note(G5 + 4), 0.06f, 0.6f, 0.25f), sine(note(G5 + 7), 0.12f, 0.7f, 0.25f)}},
+         {sine(note(G5), 0, 0.6f, 0.3f), sine(note(G5 + 4), 0.06f, 0.6f, 0.25f),
+          sine(note(G5 + 7), 0.12f, 0.7f, 0.25f)}},
         {"build",
-         {noise(500, 0, 0.07f, 0.6f), tone(Wave::Square, 120, 90, 0, 0.06f, 0.15f), noise(500, 0.16f, 0.07f, 0.6f),
-          tone(Wave::Square, 130, 95, 0.16f, 0.06f, 0.15f)}},
-        {"travel", {tone(Wave::Sine, 300, 700, 0, 0.5f, 0.35f), tone(Wave::Triangle, 450, 1050, 0.05f, 0.45f, 0.15f)}},
-        {"gather", {tone(Wave::Triangle, 660, 990, 0, 0.12f, 0.35f), tone(Wave::Triangle, 880, 1320, 0.08f, 0.14f, 0.3f)}},
-        {"anvil", {sine(1200, 0, 0.5f, 0.3f), sine(1810, 0, 0.4f, 0.2f), sine(2650, 0, 0.3f, 0.15f), noise(4000, 0, 0.02f, 0.3f)}},
+         {noise(500, 0, 0.07f, 0.6f), tone(Wave::Square, 120, 90, 0, 0.06f, 0.15f),
+          noise(500, 0.16f, 0.07f, 0.6f), tone(Wave::Square, 130, 95, 0.16f, 0.06f, 0.15f)}},
+        {"travel",
+         {tone(Wave::Sine, 300, 700, 0, 0.5f, 0.35f), tone(Wave::Triangle, 450, 1050, 0.05f, 0.45f, 0.15f)}},
+        {"gather",
+         {tone(Wave::Triangle, 660, 990, 0, 0.12f, 0.35f),
+          tone(Wave::Triangle, 880, 1320, 0.08f, 0.14f, 0.3f)}},
+        {"anvil",
+         {sine(1200, 0, 0.5f, 0.3f), sine(1810, 0, 0.4f, 0.2f), sine(2650, 0, 0.3f, 0.15f),
+          noise(4000, 0, 0.02f, 0.3f)}},
         {"chest_tap", {noise(1500, 0, 0.05f, 0.5f), tone(Wave::Sine, 320, 260, 0, 0.09f, 0.35f)}},
         {"chest_open",
          {noise(1200, 0, 0.08f, 0.4f), tri(note(E5), 0.05f, 0.15f, 0.3f), tri(note(A5), 0.12f, 0.18f, 0.3f),
           sine(note(C6) * 2, 0.2f, 0.4f, 0.12f), sine(note(E5) * 4, 0.26f, 0.35f, 0.08f)}},
-        {"zeppelin", {tone(Wave::Sine, 95, 70, 0, 1.1f, 0.45f), tone(Wave::Triangle, 190, 150, 0, 1.0f, 0.15f)}},
+        {"zeppelin",
+         {tone(Wave::Sine, 95, 70, 0, 1.1f, 0.45f), tone(Wave::Triangle, 190, 150, 0, 1.0f, 0.15f)}},
         {"horse",
          {noise(2500, 0, 0.04f, 0.5f), sine(520, 0, 0.04f, 0.2f), noise(2000, 0.12f, 0.04f, 0.45f),
           sine(460, 0.12f, 0.04f, 0.2f), noise(2500, 0.32f, 0.04f, 0.5f), sine(520, 0.32f, 0.04f, 0.2f),
           noise(2000, 0.44f, 0.04f, 0.45f), sine(460, 0.44f, 0.04f, 0.2f)}},
-        {"minecart", {noise(700, 0, 0.7f, 0.5f), tone(Wave::Square, 70, 60, 0, 0.7f, 0.08f), sine(1500, 0.1f, 0.3f, 0.06f)}},
+        {"minecart",
+         {noise(700, 0, 0.7f, 0.5f), tone(Wave::Square, 70, 60, 0, 0.7f, 0.08f),
+          sine(1500, 0.1f, 0.3f, 0.06f)}},
         {"wrench",
          {noise(3000, 0, 0.04f, 0.45f), sine(2200, 0, 0.05f, 0.15f), noise(3000, 0.09f, 0.04f, 0.45f),
-          sine(2300, 0.09f, 0.05f, 0.15f), noise(3000, 0.18f, 0.04f, 0.45f), sine(2400, 0.18f, 0.05f, 0.15f)}},
+          sine(2300, 0.09f, 0.05f, 0.15f), noise(3000, 0.18f, 0.04f, 0.45f),
+          sine(2400, 0.18f, 0.05f, 0.15f)}},
         {"shovel_1", shovel(1200, 140)},
         {"shovel_2", shovel(950, 120)},
         {"shovel_3", shovel(1500, 160)},
@@ -71,7 +90,8 @@ SoundRecipe make_music() {
     const int tune[16] = {C5, E5, G5, E5, D5, G5, A5, G5, E5, D5, C5, D5, E5, G5, D5, C5};
     const int bass[4] = {C3, A2, F2, G2};
     SoundRecipe music{"music", {}, 16 * BEAT};
-    for (int i = 0; i < 16; ++i) music.voices.push_back(tri(note(tune[i]), float(i) * BEAT, BEAT * 0.95f, 0.16f));
+    for (int i = 0; i < 16; ++i)
+        music.voices.push_back(tri(note(tune[i]), float(i) * BEAT, BEAT * 0.95f, 0.16f));
     for (int i = 0; i < 4; ++i) {
         music.voices.push_back(sine(note(bass[i]), float(i) * 4 * BEAT, 4 * BEAT * 0.98f, 0.22f));
         music.voices.push_back(sine(note(bass[i] + 12), float(i) * 4 * BEAT, 2 * BEAT, 0.06f));
@@ -103,9 +123,15 @@ void add_voice(const Voice& v, int rate, std::vector<float>& out) {
         float hz = v.from_hz + (v.to_hz - v.from_hz) * along;
         float s = 0;
         switch (v.wave) {
-            case Wave::Sine: s = std::sin(phase); break;
-            case Wave::Triangle: s = 2.0f * std::fabs(2.0f * (phase / TWO_PI) - 1.0f) - 1.0f; break;
-            case Wave::Square: s = phase < TWO_PI / 2 ? 1.0f : -1.0f; break;
+            case Wave::Sine:
+                s = std::sin(phase);
+                break;
+            case Wave::Triangle:
+                s = 2.0f * std::fabs(2.0f * (phase / TWO_PI) - 1.0f) - 1.0f;
+                break;
+            case Wave::Square:
+                s = phase < TWO_PI / 2 ? 1.0f : -1.0f;
+                break;
             case Wave::Noise:
                 filtered += lowpass * (random.next() - filtered);
                 s = filtered * 2.5f;
@@ -167,7 +193,8 @@ std::vector<unsigned char> wav_image(const std::vector<float>& samples, int rate
     u16(16);
     bytes("data");
     u32(data_size);
-    for (float s : samples) u16(std::uint16_t(std::int16_t(std::lround(std::clamp(s, -1.0f, 1.0f) * 32767.0f))));
+    for (float s : samples)
+        u16(std::uint16_t(std::int16_t(std::lround(std::clamp(s, -1.0f, 1.0f) * 32767.0f))));
     return wav;
 }
 

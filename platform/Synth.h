@@ -14,7 +14,7 @@ struct Voice {
     Wave wave = Wave::Sine;
     float from_hz = 440;
     float to_hz = 440;
-    float start = 0;     // seconds into the sound
+    float start = 0;  // seconds into the sound
     float duration = 0.1f;
     float gain = 0.3f;
 };

@@ -1,28 +1,37 @@
-#!/usr/bin/env bash
-# Hook for the save-file fuzzers: builds the fuzz preset and runs every fuzz_* target for
-# FUZZ_SECONDS (default 60) each, failing on the first finding. Skips when there are none.
-set -euo pipefail
-source "$(dirname "${BASH_SOURCE[0]}")/lib/common.sh"
+#!/bin/sh
+# Builds the libFuzzer targets (clang, ASan+UBSan) and runs each for a while on its seed corpus.
+# Exits non-zero as soon as a target finds a crash, a leak or undefined behaviour.
+# Usage: scripts/fuzz.sh [seconds per target, default 60] [target name ...]
+set -eu
+here=$(cd "$(dirname "$0")/.." && pwd)
+seconds=${1:-60}
+[ $# -gt 0 ] && shift
+jobs=${FUZZ_BUILD_JOBS:-8}
 
-shopt -s nullglob
-sources=("$ROOT"/fuzz/*.cpp)
-if [ "${#sources[@]}" -eq 0 ]; then
-  echo "fuzz: no fuzz targets, skipped"
-  exit 0
-fi
+cmake --preset fuzz -S "$here" >/dev/null
+cmake --build "$here/build/fuzz" -j"$jobs"
 
-ensure_packages "${BUILD_PACKAGES[@]}" clang libclang-rt-dev
-build_preset fuzz
-seconds="${FUZZ_SECONDS:-60}"
-work="$(mktemp -d)"
-trap 'rm -rf "$work"' EXIT
-for src in "${sources[@]}"; do
-  name="$(basename "$src" .cpp)"
-  exe="$ROOT/build/fuzz/fuzz_$name"
-  # A working copy of the seed corpus, so a run never adds files to the committed one.
-  mkdir -p "$work/$name"
-  if [ -d "$ROOT/fuzz/corpus/$name" ]; then cp -r "$ROOT/fuzz/corpus/$name/." "$work/$name/"; fi
-  echo "fuzz: $name for ${seconds}s"
-  (cd "$work" && "$exe" -max_total_time="$seconds" -print_final_stats=1 "$work/$name")
+out="$here/build/fuzz/findings"
+mkdir -p "$out"
+targets=$*
+[ -n "$targets" ] || targets=$(cd "$here/build/fuzz" && ls fuzz_* 2>/dev/null | sed 's/^fuzz_//')
+[ -n "$targets" ] || { echo "no fuzz targets were built" >&2; exit 1; }
+
+status=0
+for t in $targets; do
+    exe="$here/build/fuzz/fuzz_$t"
+    [ -x "$exe" ] || { echo "fuzz_$t: not built" >&2; status=1; continue; }
+    # New inputs go to a scratch copy; the committed seed corpus is only read.
+    work="$here/build/fuzz/corpus/$t"
+    mkdir -p "$work"
+    seeds="$here/fuzz/corpus/$t"
+    [ -d "$seeds" ] || seeds=""
+    echo "== fuzz_$t for ${seconds}s"
+    if ! UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
+        "$exe" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
+        -artifact_prefix="$out/$t-" "$work" $seeds; then
+        echo "fuzz_$t: FINDING (see $out/$t-*)" >&2
+        status=1
+    fi
 done
-echo "fuzz: ${#sources[@]} targets, no finding"
+exit $status

@@ -4,5 +4,5 @@ set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/lib/common.sh"
 
 ensure_packages "${BUILD_PACKAGES[@]}"
-build_preset release
+build_preset release orvik
 exec "$ROOT/build/release/orvik" "$@"

@@ -10,13 +10,17 @@ void Control::set_size(Vec2 size) {
     changed();
 }
 
-Rect Control::global_rect() const { return local_rect().translated(global_position()); }
+Rect Control::global_rect() const {
+    return local_rect().translated(global_position());
+}
 
 bool Control::hit_test(Vec2 global_point) const {
     return takes_taps() && is_visible_in_tree() && global_rect().contains(global_point);
 }
 
-bool Control::on_tap(Vec2) { return blocks_taps; }
+bool Control::on_tap(Vec2) {
+    return blocks_taps;
+}
 
 void Control::changed() {
     if (tree()) tree()->mark_dirty();

@@ -23,7 +23,9 @@ void ProgressBar::set_value(double value) {
     changed();
 }
 
-double ProgressBar::ratio() const { return max_ > min_ ? (value_ - min_) / (max_ - min_) : 0.0; }
+double ProgressBar::ratio() const {
+    return max_ > min_ ? (value_ - min_) / (max_ - min_) : 0.0;
+}
 
 void ProgressBar::draw(Canvas& canvas) {
     Rect r = global_rect();
@@ -33,7 +35,8 @@ void ProgressBar::draw(Canvas& canvas) {
     Rect inner{r.x + inset, r.y + inset, r.w - 2 * inset, r.h - 2 * inset};
     float w = static_cast<float>(inner.w * ratio());
     // A sliver thinner than its own rounding would draw as a blob; start at a full cap.
-    if (w > 0) canvas.fill_rounded_rect({inner.x, inner.y, std::max(w, inner.h), inner.h}, inner.h / 2, fill_color);
+    if (w > 0)
+        canvas.fill_rounded_rect({inner.x, inner.y, std::max(w, inner.h), inner.h}, inner.h / 2, fill_color);
     if (show_percentage) canvas.text(display_text(), r, r.h * 0.7f, theme::text_light);
 }
 

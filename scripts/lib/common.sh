@@ -37,10 +37,13 @@ ensure_packages() {
   "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "${missing[@]}"
 }
 
-# Configures a preset (extra cmake arguments after it) and builds it; the build folder is build/<preset>.
+# Configures a preset and builds it (all of it, or the targets named after it); the build
+# folder is build/<preset>.
 build_preset() {
   local preset="$1"
   shift
-  (cd "$ROOT" && cmake --preset "$preset" "$@")
-  cmake --build "$ROOT/build/$preset" -j "$(job_count)"
+  (cd "$ROOT" && cmake --preset "$preset" >/dev/null)
+  local targets=()
+  [ "$#" -gt 0 ] && targets=(--target "$@")
+  cmake --build "$ROOT/build/$preset" -j "$(job_count)" "${targets[@]}"
 }

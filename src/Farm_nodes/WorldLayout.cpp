@@ -5,11 +5,14 @@
 #include <set>
 #include <sstream>
 
-#include "Buildings/RestingBuilding.h"
+#include "Buildings/build_building.h"
+#include "Buildings/shop.h"
+#include "Buildings/tavern.h"
 #include "Buildings/compost.h"
 #include "Farm_nodes/World.h"
 #include "Farm_nodes/ZoneRoot.h"
 #include "Game.h"
+#include "Plot_nodes/factory.h"
 #include "Managers/ZoneManager.h"
 #include "engine/Log.h"
 
@@ -134,15 +137,6 @@ std::unique_ptr<PlotNode> make_plot(Game& game, const PlotPlacement& p) {
     return std::make_unique<plotNode>(game, p);
 }
 
-struct BuildingLook {
-    const char* name;
-    const char* glyph;
-    const char* title;
-};
-
-const BuildingLook RESTING[] = {
-    {"factory", "🏭", "factory"}, {"shop", "🛒", "shop"}, {"tavern", "🍺", "tavern"}, {"build_menu", "🔨", "build"}};
-
 }  // namespace
 
 void populate_world(Game& game, World& world, const WorldLayout& layout) {
@@ -158,9 +152,10 @@ void populate_world(Game& game, World& world, const WorldLayout& layout) {
         auto* c = root->make_child<Buildings::compost>(game, z->zone, engine::Vec2{heap.x, heap.y});
         c->WIDTH = heap.w;
         c->HEIGHT = heap.h;
-        for (const auto& look : RESTING)
-            root->make_child<Buildings::RestingBuilding>(look.name, z->zone, z->buildings.at(look.name), look.glyph,
-                                                         look.title);
+        root->make_child<Plot_nodes::factory>(game, z->zone, z->buildings.at("factory"));
+        root->make_child<Buildings::shop>(game, z->zone, z->buildings.at("shop"));
+        root->make_child<Buildings::tavern>(game, z->zone, z->buildings.at("tavern"));
+        root->make_child<Buildings::build_building>(z->zone, z->buildings.at("build_menu"));
         // Flying goods head for the shop until the shop object itself says where it stands.
         if (ZoneManager* m = game.zone_manager(z->zone)) m->shop_coords = z->buildings.at("shop").center();
     }

@@ -57,7 +57,8 @@ DecodedInventory decode_inventory(std::string_view text, const ItemsDatabase& it
         std::optional<std::string> id;
         std::optional<long long> quantity;
         if (id_value != v->end()) id = engine::safe_json::to_text(*id_value, 128);
-        if (quantity_value != v->end()) quantity = engine::safe_json::to_integer(*quantity_value, 1, MAX_LINE_QUANTITY);
+        if (quantity_value != v->end())
+            quantity = engine::safe_json::to_integer(*quantity_value, 1, MAX_LINE_QUANTITY);
         if (!id) {
             bad("no \"item\"");
             continue;

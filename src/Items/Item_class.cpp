@@ -6,7 +6,9 @@ namespace orvik {
 
 namespace {
 
-bool is_zone(const std::string& z) { return z == "farm" || z == "plane" || z == "cave"; }
+bool is_zone(const std::string& z) {
+    return z == "farm" || z == "plane" || z == "cave";
+}
 
 // Shop frames are a list of glyphs; anything that is not a text is left out.
 std::vector<std::string> read_frames(const nlohmann::json& v) {

@@ -42,8 +42,9 @@ int for_each_record_file(const std::string& folder,
         engine::log_line("data folder " + folder + " cannot be read: " + ec.message());
         return 0;
     }
-    std::sort(files.begin(), files.end(),
-              [](const fs::path& a, const fs::path& b) { return a.filename().string() < b.filename().string(); });
+    std::sort(files.begin(), files.end(), [](const fs::path& a, const fs::path& b) {
+        return a.filename().string() < b.filename().string();
+    });
 
     int handed = 0;
     for (const auto& path : files) {

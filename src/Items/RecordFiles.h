@@ -15,7 +15,8 @@ namespace orvik {
 // `why`, when it is not one JSON value.
 std::optional<nlohmann::json> parse_record_text(std::string_view text, std::string& why);
 
-int for_each_record_file(const std::string& folder,
-                         const std::function<void(const std::string& file_name, const nlohmann::json& record)>& on_record);
+int for_each_record_file(
+    const std::string& folder,
+    const std::function<void(const std::string& file_name, const nlohmann::json& record)>& on_record);
 
 }  // namespace orvik

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "Items/Inventory.h"
 #include "Managers/GlobalRecords.h"
 #include "engine/Platform.h"
 #include "engine/Receiver.h"
@@ -99,6 +100,7 @@ public:
     engine::Signal<> close_factory_UI_s;        // raised by close_factory_UI()
     engine::Signal<> summon_rewarded_chest_s;   // raised by summon_rewarded_chest()
     engine::Signal<> remove_rewarded_chest;
+    engine::Signal<StackRef> add_box_to_shop;   // a new stack of the shown zone's goods
 
     // --- money and experience ---
     void give_money(long long a_silver, long long a_gold, long long a_gems);
@@ -197,9 +199,31 @@ public:
     // The price of the step from `level`; nothing at the highest level or outside the table.
     std::optional<Price> upgrade_cost(std::string_view building, std::string_view zone_ID, int level) const;
 
-    // --- shop and factory screens' signals ---
+    // --- the shop's cart and the shop and factory screens' signals ---
+    // Puts the value of the zone's whole stock on its cart and removes the goods.
+    void sell_shop_items(const std::string& zone_id);
     void update_travel_UI() { update_travel_UI_s.emit(); }
     void close_factory_UI() { close_factory_UI_s.emit(); }
+    void new_box_added_to_shop(const StackRef& item_ref) { add_box_to_shop.emit(item_ref); }
+    template <class T>
+    void connect_travel_UI_update(T& node) {
+        check_for_available_quest_shop.connect(node, "check_if_quest_available",
+                                               [&node] { node.check_if_quest_available(); });
+        update_travel_UI_s.connect(node, "update_travel_appearence", [&node] { node.update_travel_appearence(); });
+    }
+    template <class T>
+    void connect_ShopUI_add_box_signal(T& node) {
+        add_box_to_shop.connect(node, "add_product_box", [&node](StackRef ref) { node.add_product_box(ref); });
+    }
+    template <class T>
+    void connect_reopen_shop_signal(T& node) {
+        reopen_shop_on_autosell.connect(node, "reopen_shop_on_autosell", [&node] { node.reopen_shop_on_autosell(); });
+    }
+    template <class T>
+    void connect_close_factory_signal(T& node) {
+        close_factory_UI_s.connect(node, "close_UI", [&node] { node.close_UI(); });
+        factory_timer.connect(node, "on_Timer", [&node] { node.on_Timer(); });
+    }
 
     // --- free chest and daily check ---
     void decrease_ad_timers();

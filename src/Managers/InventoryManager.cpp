@@ -31,7 +31,8 @@ InventoryManager::InventoryManager(Game& game) : game_(game), rng_(seed_from(gam
 
 void InventoryManager::start() {
     rng_.seed(seed_from(game_));
-    inventory.inventory_changed.connect(*this, "save_inventory", [this](const Inventory&) { save_inventory(); });
+    inventory.inventory_changed.connect(*this, "save_inventory",
+                                        [this](const Inventory&) { save_inventory(); });
     load_inventory();
 }
 
@@ -73,7 +74,8 @@ int InventoryManager::shop_places(const std::string& zoneID) const {
     return (*level + 1) * SHOP_PLACES_PER_LEVEL;
 }
 
-void InventoryManager::add_item_to_inventory(const std::string& item_id, int quantity, const std::string& zoneID) {
+void InventoryManager::add_item_to_inventory(const std::string& item_id, int quantity,
+                                             const std::string& zoneID) {
     ZoneManager* zone = game_.zone_manager(zoneID);
     if (quantity <= 0) {
         engine::log_line("Cant add 0 or less item quantity");
@@ -125,7 +127,8 @@ bool InventoryManager::check_if_shop_and_item_filled(const std::string& zoneID, 
     if (!check_if_shop_filled(zoneID)) return false;
     // Room is left in a stack below the good's own limit (10 for every shipped good).
     for (const auto& s : inventory._items)
-        if (s->item_reference && s->item_reference->ID == itemID && s->quantity < s->item_reference->stack_limit())
+        if (s->item_reference && s->item_reference->ID == itemID &&
+            s->quantity < s->item_reference->stack_limit())
             return false;
     return true;
 }
@@ -186,15 +189,18 @@ void InventoryManager::register_operations(Operations& ops) {
     };
     ops.add("InventoryManager.add_item_to_inventory", add);
     ops.add("InventoryManager.add_item", add);
-    ops.add("InventoryManager.take_item_from_inventory", [this, to_int](const Operations::Args& a) -> nlohmann::json {
-        auto taken = take_item_from_inventory(arg_text(a, 0), to_int(arg_int(a, 1)));
-        return taken ? nlohmann::json(*taken) : nlohmann::json(nullptr);
+    ops.add("InventoryManager.take_item_from_inventory",
+            [this, to_int](const Operations::Args& a) -> nlohmann::json {
+                auto taken = take_item_from_inventory(arg_text(a, 0), to_int(arg_int(a, 1)));
+                return taken ? nlohmann::json(*taken) : nlohmann::json(nullptr);
+            });
+    ops.add("InventoryManager.check_if_shop_filled", [this](const Operations::Args& a) -> nlohmann::json {
+        return check_if_shop_filled(arg_text(a, 0));
     });
-    ops.add("InventoryManager.check_if_shop_filled",
-            [this](const Operations::Args& a) -> nlohmann::json { return check_if_shop_filled(arg_text(a, 0)); });
-    ops.add("InventoryManager.check_if_shop_and_item_filled", [this](const Operations::Args& a) -> nlohmann::json {
-        return check_if_shop_and_item_filled(arg_text(a, 0), arg_text(a, 1));
-    });
+    ops.add("InventoryManager.check_if_shop_and_item_filled",
+            [this](const Operations::Args& a) -> nlohmann::json {
+                return check_if_shop_and_item_filled(arg_text(a, 0), arg_text(a, 1));
+            });
     ops.add("InventoryManager.get_items", [this](const Operations::Args&) -> nlohmann::json {
         nlohmann::json list = nlohmann::json::array();
         for (const auto& s : get_items()) list.push_back(stack_json(s));
@@ -205,13 +211,15 @@ void InventoryManager::register_operations(Operations& ops) {
         for (const auto& s : get_items_by_zone(arg_text(a, 0))) list.push_back(stack_json(s));
         return list;
     });
-    ops.add("InventoryManager.get_item_by_index", [this, to_int](const Operations::Args& a) -> nlohmann::json {
-        return stack_json(get_item_by_index(to_int(arg_int(a, 0))));
-    });
-    ops.add("InventoryManager.remove_item_by_index", [this, to_int](const Operations::Args& a) -> nlohmann::json {
-        remove_item_by_index(to_int(arg_int(a, 0)));
-        return nullptr;
-    });
+    ops.add("InventoryManager.get_item_by_index",
+            [this, to_int](const Operations::Args& a) -> nlohmann::json {
+                return stack_json(get_item_by_index(to_int(arg_int(a, 0))));
+            });
+    ops.add("InventoryManager.remove_item_by_index",
+            [this, to_int](const Operations::Args& a) -> nlohmann::json {
+                remove_item_by_index(to_int(arg_int(a, 0)));
+                return nullptr;
+            });
     ops.add("InventoryManager.random_quant", [this, to_int](const Operations::Args& a) -> nlohmann::json {
         return random_quant(to_int(arg_int(a, 0)), to_int(arg_int(a, 1)));
     });

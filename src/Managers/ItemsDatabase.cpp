@@ -9,7 +9,9 @@ namespace orvik {
 
 ItemsDatabase::ItemsDatabase(Game& game) : game_(game) {}
 
-void ItemsDatabase::start() { load_from(game_.services().data_dir + "/Items/Resources"); }
+void ItemsDatabase::start() {
+    load_from(game_.services().data_dir + "/Items/Resources");
+}
 
 void ItemsDatabase::load_from(const std::string& folder) {
     // The catalogue is read once; a second start (or a cloud reload) must not move the records
@@ -26,7 +28,8 @@ void ItemsDatabase::load_from(const std::string& folder) {
         }
         for (const auto& known : loaded)
             if (known.ID == item->ID) {
-                engine::log_line("item file " + file + ": \"" + item->ID + "\" is already in the catalogue, skipped");
+                engine::log_line("item file " + file + ": \"" + item->ID +
+                                 "\" is already in the catalogue, skipped");
                 return;
             }
         loaded.push_back(std::move(*item));

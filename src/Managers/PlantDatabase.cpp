@@ -15,7 +15,9 @@ constexpr std::size_t MAX_ENTRIES = 256;
 
 PlantDatabase::PlantDatabase(Game& game) : game_(game) {}
 
-void PlantDatabase::start() { load_from(game_.services().data_dir + "/plants/resources"); }
+void PlantDatabase::start() {
+    load_from(game_.services().data_dir + "/plants/resources");
+}
 
 void PlantDatabase::load_from(const std::string& folder) {
     // Read once: plots keep pointers into the catalogue for the whole run.

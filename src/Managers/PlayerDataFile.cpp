@@ -20,7 +20,6 @@ namespace {
 
 constexpr long long MAX_WORKER_ID = 1'000'000;
 constexpr long long MAX_SECONDS = 100'000'000;       // a little over three years of ticks
-constexpr long long MAX_MONEY = 1'000'000'000'000LL;  // far beyond anything a player earns
 constexpr long long MAX_STAGE = 1'000'000'000;
 
 struct ZoneWords {

@@ -29,8 +29,8 @@ public:
     FlagRecord quests_complete{{"3", "6", "9", "12", "15", "18", "21", "24", "27", "30", "33", "36", "39", "42", "45"},
                                false};
 
-    // Whether the quest of that level is complete. None is until quests exist.
-    bool is_quest_complete(const std::string& /*quest_id*/) const { return false; }
+    // Whether the quest of that level has been handed in (false for a level without a quest).
+    bool is_quest_complete(const std::string& quest_id) const { return quests_complete.get(quest_id); }
 
 private:
     [[maybe_unused]] Game& game_;

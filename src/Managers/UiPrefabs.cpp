@@ -3,6 +3,7 @@
 #include "Game.h"
 #include "Operations.h"
 #include "UI/Screen.h"
+#include "UI/ScreenOpeners.h"
 #include "UI/ScreenTemplates.h"
 #include "engine/Log.h"
 
@@ -89,6 +90,7 @@ void UiPrefabs::register_operations(Operations& ops) {
         for (const auto& e : registry_.entries()) out.push_back({{"entry", e.entry}, {"template", e.template_path}});
         return out;
     });
+    UI::register_screen_operations(game_, ops);
 }
 
 }  // namespace orvik

@@ -10,6 +10,7 @@
 #include "Managers/SaveLoadManager.h"
 #include "Managers/SoundManager.h"
 #include "Managers/ZoneManager.h"
+#include "UI/ScreenOpeners.h"
 
 namespace orvik::zone_links {
 
@@ -35,10 +36,7 @@ void give_money(Game& game, long long silver, long long gold, long long gems) {
 
 void add_exp(Game& game, long long amount) { game.Global->add_exp(amount); }
 
-void open_build_menu_for_each_plot(Game& game) {
-    // The plot menus are not built yet, so there is nothing to close first.
-    if (ZoneManager* m = game.zone_manager(current_zone(game))) m->open_build_menu_for_each_plot();
-}
+void open_build_menu_for_each_plot(Game& game) { UI::open_build_menu_for_each_plot(game); }
 
 std::string current_zone(const Game& game) { return game.LevelChanger->current_zone; }
 bool cloud_load_flag(const Game& game) { return game.Global->flag_cloud_load; }

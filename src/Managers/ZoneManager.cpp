@@ -1,6 +1,7 @@
 #include "Managers/ZoneManager.h"
 
 #include "Game.h"
+#include "Managers/AchievementManager.h"
 #include "Managers/ZoneLinks.h"
 #include "Plot_nodes/plotNode.h"
 #include "engine/Log.h"
@@ -24,6 +25,16 @@ void ZoneManager::start() {
     build_records();
     make_factory_slots();
     try_to_autosell();
+    check_for_connecting_ach_signals();
+}
+
+void ZoneManager::check_for_connecting_ach_signals() {
+    ach_harvest_crop_for_achievement.connect(*this, "increment_achievement", [this](std::string type, int count) {
+        game_.AchievementManager->increment_achievement(type, count);
+    });
+    ach_factory_production_for_achievement.connect(*this, "increment_achievement", [this](std::string type, int count) {
+        game_.AchievementManager->increment_achievement(type, count);
+    });
 }
 
 void ZoneManager::collect_plot_nodes() {
@@ -172,7 +183,9 @@ void ZoneManager::load_factory_from(const std::vector<nlohmann::json>& saved) {
 }
 
 // The factory's production and construction count here once the factory rules are in.
-void ZoneManager::factory_on_timer() {}
+void ZoneManager::factory_on_timer() {
+    if (factory_construction_on_timer()) return;
+}
 // The cart's trip counts here once the shop rules are in.
 void ZoneManager::travel_on_timer() {}
 // The posted workers of the shown zone act here once the worker rules are in.

@@ -142,6 +142,15 @@ public:
     void load_factory();
     void load_factory_from(const std::vector<nlohmann::json>& saved);
 
+    // --- building upgrades paid in the upgrade menus ---
+    // The shop rises a level at once; the factory starts its timed build or upgrade.
+    void upgrade_shop();
+    void shop_upgrade_completed();
+    bool upgrade_factory();
+    void factory_upgrade_completed();
+    // The factory's build countdown of one tick; true while it runs (the factory makes nothing then).
+    bool factory_construction_on_timer();
+
     // Hooks of the rules that the factory, shop and worker code fill in; each does nothing yet.
     void factory_on_timer();
     void travel_on_timer();
@@ -151,6 +160,9 @@ public:
     void check_for_worker_on_factory();
     bool try_to_autosell();
     void check_if_all_plots_achievement_should_fire();
+
+    // The harvest and production counts go to the achievement counters.
+    void check_for_connecting_ach_signals();
 
     // After a cloud load: records and slots rebuilt from the plot objects found now.
     void cloud_reload();

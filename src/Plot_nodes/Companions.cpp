@@ -1,4 +1,5 @@
 // Drawing and timing of the small objects that ride on plots.
+#include <algorithm>
 #include <cmath>
 
 #include "Plot_nodes/Building_for_plots.h"
@@ -13,16 +14,21 @@ namespace Plot_nodes {
 void Building_for_plots::draw(engine::Canvas& canvas) {
     engine::Vec2 g = global_position();
     engine::Rect box{g.x, g.y, size, size};
-    canvas.fill_rounded_rect(box, 14, {214, 178, 120, 255});
-    // Hazard stripes along the top and bottom of the site.
-    for (int i = 0; i < 5; ++i) {
-        float x = g.x + 8 + i * 28.0f;
-        canvas.fill_rect({x, g.y + 6, 16, 10}, {240, 190, 40, 255});
-        canvas.fill_rect({x, g.y + size - 16, 16, 10}, {240, 190, 40, 255});
+    canvas.fill_rounded_rect({box.x + 3, box.y + 6, box.w, box.h}, 16, {0, 0, 0, 45});
+    canvas.fill_rounded_rect(box, 16, {206, 170, 112, 255});
+    // Planks laid out on the site.
+    for (int i = 0; i < 3; ++i)
+        canvas.fill_rounded_rect({g.x + 14, g.y + 22 + i * 16.0f, size - 28, 10}, 4, {170, 124, 70, 255});
+    // Striped barriers at the front.
+    for (int i = 0; i < 6; ++i)
+        canvas.fill_rect({g.x + 10 + i * 23.0f, g.y + size - 18, 12, 10},
+                         i % 2 ? engine::Color{40, 40, 40, 255} : engine::Color{246, 196, 40, 255});
+    canvas.glyph("🚧", {g.x + size / 2 - 34, g.y + 30, 68, 60});
+    if (!label.empty()) {
+        engine::Rect pill{g.x + 22, g.y + 92, size - 44, 36};
+        canvas.fill_rounded_rect(pill, 18, {30, 24, 18, 220});
+        canvas.text(label, pill, 26, {255, 255, 255, 255});
     }
-    canvas.glyph("🚧", {g.x + 35, g.y + 22, 80, 70});
-    if (!label.empty())
-        canvas.text(label, {g.x, g.y + 96, size, 40}, 30, {40, 30, 20, 255});
 }
 
 void warnings::crop_ready::process(double dt) {
@@ -34,8 +40,11 @@ void warnings::crop_ready::process(double dt) {
 void warnings::crop_ready::draw(engine::Canvas& canvas) {
     engine::Vec2 g = global_position();
     float lift = static_cast<float>(std::fabs(std::sin(phase * 4.0)) * 12.0);
-    canvas.fill_circle({g.x + 28, g.y + 28 - lift}, 28, {255, 255, 255, 230});
-    canvas.glyph("❗", {g.x + 6, g.y + 6 - lift, 44, 44});
+    // A speech bubble with a tail pointing at the crop.
+    canvas.fill_circle({g.x + 14, g.y + 56 - lift / 2}, 6, {255, 255, 255, 240});
+    canvas.fill_circle({g.x + 30, g.y + 30 - lift}, 30, {120, 60, 20, 120});
+    canvas.fill_circle({g.x + 28, g.y + 28 - lift}, 28, {255, 255, 255, 245});
+    canvas.glyph("❗", {g.x + 8, g.y + 8 - lift, 40, 40});
 }
 
 }  // namespace Plot_nodes
@@ -54,12 +63,13 @@ void Plot_Progress_Bar::set_val(double cur_val, double max_val) {
 
 void Plot_Progress_Bar::draw(engine::Canvas& canvas) {
     engine::Vec2 g = global_position();
-    canvas.fill_rounded_rect({g.x, g.y, width, 18}, 9, {30, 30, 30, 200});
+    canvas.fill_rounded_rect({g.x - 2, g.y - 2, width + 4, 22}, 11, {255, 255, 255, 230});
+    canvas.fill_rounded_rect({g.x, g.y, width, 18}, 9, {40, 34, 28, 230});
     double f = max_value > 0 ? value / max_value : 0;
     if (f < 0) f = 0;
     if (f > 1) f = 1;
     float w = static_cast<float>((width - 4) * f);
-    if (w > 0) canvas.fill_rounded_rect({g.x + 2, g.y + 2, w, 14}, 7, {120, 220, 90, 255});
+    if (w > 0) canvas.fill_rounded_rect({g.x + 2, g.y + 2, std::max(w, 14.0f), 14}, 7, {112, 214, 84, 255});
 }
 
 std::string Plot_Progress_Bar::display_text() const {
@@ -104,8 +114,10 @@ void flying_item::process(double dt) {
 
 void flying_item::draw(engine::Canvas& canvas) {
     engine::Vec2 g = global_position();
-    if (texture.empty()) canvas.fill_circle({g.x + 20, g.y + 20}, 16, {250, 220, 90, 255});
-    else canvas.glyph(texture, {g.x, g.y, 40, 40});
+    // A soft halo keeps the good readable over any ground.
+    canvas.fill_circle({g.x + 26, g.y + 26}, 30, {255, 255, 255, 110});
+    if (texture.empty()) canvas.fill_circle({g.x + 26, g.y + 26}, 18, {250, 220, 90, 255});
+    else canvas.glyph(texture, {g.x + 2, g.y + 2, 48, 48});
 }
 
 }  // namespace Items

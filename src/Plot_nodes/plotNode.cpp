@@ -139,9 +139,6 @@ void PlotNode::make_crop_ready_sign() {
     destroy_crop_ready_sign.connect(*sign, "destroy_self", [sign] { sign->destroy_self(); });
 }
 
-// The build mode's menus of this plot come with the plot menus; until then nothing opens.
-void PlotNode::open_plot_menu() {}
-
 // The worker-assignment button comes with the worker rules; until then nothing opens.
 void PlotNode::open_assign_menu(int /*worker_ID*/) {}
 

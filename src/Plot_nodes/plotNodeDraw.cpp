@@ -1,58 +1,122 @@
-// How a plot looks: the ground by state, the fence by level, the crop and its hints.
+// How a plot looks: the ground by state, the fence by level, the crop by stage, and
+// the hints over it. Drawing reads only what the last redraw chose.
+#include <algorithm>
+
+#include "Buildings/Art.h"
 #include "Plot_nodes/plotNode.h"
+#include "UI/PriceRow.h"
 
 namespace orvik {
 
 namespace {
 
-engine::Color ground_colour(int frame) {
-    switch (frame) {
-        case 0: return {96, 112, 84, 255};    // locked: overgrown
-        case 1: return {150, 170, 110, 255};  // for sale: mown
-        case 2: return {150, 104, 62, 255};   // tilled, empty
-        case 3: return {122, 82, 48, 255};    // planted
-        default: return {92, 60, 34, 255};    // fertilised: dark and rich
+constexpr float R = 18;  // corner radius of a patch
+
+void tufts(engine::Canvas& c, engine::Rect b, engine::Color colour) {
+    // A fixed scatter, so the patch does not flicker from frame to frame.
+    static const float spots[][2] = {{0.18f, 0.22f}, {0.72f, 0.18f}, {0.42f, 0.5f}, {0.85f, 0.62f},
+                                     {0.2f, 0.78f},  {0.6f, 0.84f},  {0.1f, 0.5f}};
+    for (const auto& s : spots) {
+        engine::Vec2 p{b.x + s[0] * b.w, b.y + s[1] * b.h};
+        c.fill_circle(p, 7, colour);
+        c.fill_circle({p.x + 8, p.y + 3}, 5, colour);
+    }
+}
+
+void furrows(engine::Canvas& c, engine::Rect b, engine::Color colour) {
+    for (int i = 0; i < 4; ++i)
+        c.fill_rounded_rect({b.x + 14, b.y + 20 + i * 30.0f, b.w - 28, 12}, 6, colour);
+}
+
+void fence(engine::Canvas& c, engine::Rect b, int level, const art::ZoneLook& look) {
+    if (level <= 0) {
+        // A low edging of the same wood: the plot is owned, not yet fenced.
+        c.stroke_rect({b.x + 2, b.y + 2, b.w - 4, b.h - 4}, 4, look.fence_low);
+        return;
+    }
+    const engine::Color wood = level >= 2 ? look.fence_high : look.fence_wood;
+    const engine::Color dark{0, 0, 0, 70};
+    const float rail = level >= 2 ? 5.0f : 4.0f;
+    // Two rails round the plot, then the posts over them.
+    for (float inset : {4.0f, 14.0f}) {
+        engine::Rect r{b.x + inset, b.y + inset, b.w - 2 * inset, b.h - 2 * inset};
+        c.stroke_rect(r, rail, wood);
+    }
+    const int per_side = level >= 2 ? 6 : 3;
+    const float step = (b.w - 12) / static_cast<float>(per_side - 1);
+    const float pw = level >= 2 ? 9.0f : 11.0f, ph = level >= 2 ? 22.0f : 18.0f;
+    for (int i = 0; i < per_side; ++i) {
+        const float t = 6 + i * step;
+        for (engine::Vec2 p : {engine::Vec2{b.x + t, b.y + 6}, engine::Vec2{b.x + t, b.y + b.h - 6},
+                               engine::Vec2{b.x + 6, b.y + t}, engine::Vec2{b.x + b.w - 6, b.y + t}}) {
+            c.fill_rounded_rect({p.x - pw / 2 + 1, p.y - ph / 2 + 2, pw, ph}, 3, dark);
+            c.fill_rounded_rect({p.x - pw / 2, p.y - ph / 2, pw, ph}, 3, wood);
+        }
     }
 }
 
 }  // namespace
 
 void PlotNode::draw(engine::Canvas& canvas) {
+    const art::ZoneLook& look = art::zone_look(traits_.zone);
     const engine::Vec2 g = global_position();
     const engine::Rect box{g.x, g.y, SIZE, SIZE};
     if (ground_visible) {
-        canvas.fill_rounded_rect(box, 16, ground_colour(ground_frame));
-        if (dirt_ground_visible) canvas.fill_rounded_rect(box, 16, {70, 66, 72, 255});
-        if (ground_frame >= 2) {
-            // Furrows.
-            for (int i = 1; i < 4; ++i)
-                canvas.line({g.x + 14, g.y + i * SIZE / 4}, {g.x + SIZE - 14, g.y + i * SIZE / 4}, 3,
-                            {70, 46, 26, 160});
+        canvas.fill_rounded_rect({box.x + 3, box.y + 6, box.w, box.h}, R, {0, 0, 0, 45});
+        if (dirt_ground_visible) {
+            // Bare cave floor: stone with loose pebbles, nothing dug yet.
+            canvas.fill_rounded_rect(box, R, look.path);
+            tufts(canvas, box, look.wild);
+        } else if (ground_frame == 0) {
+            canvas.fill_rounded_rect(box, R, look.wild);
+            tufts(canvas, box, look.ground);
+        } else if (ground_frame == 1) {
+            canvas.fill_rounded_rect(box, R, look.mown);
+            canvas.stroke_rect({box.x + 8, box.y + 8, box.w - 16, box.h - 16}, 2, {255, 255, 255, 120});
+        } else {
+            const engine::Color soil = ground_frame == 2 ? look.soil : ground_frame == 3 ? look.soil_planted
+                                                                                         : look.soil_rich;
+            canvas.fill_rounded_rect(box, R, soil);
+            furrows(canvas, box, look.furrow);
+            if (ground_frame == 4)
+                // Fresh compost worked in.
+                for (int i = 0; i < 9; ++i)
+                    canvas.fill_circle({box.x + 22 + (i % 3) * 53.0f, box.y + 32 + (i / 3) * 42.0f}, 4,
+                                       {200, 170, 90, 200});
         }
-        if (ground_frame == 4)
-            for (int i = 0; i < 6; ++i)
-                canvas.fill_circle({g.x + 22 + i * 21.0f, g.y + 20 + (i % 2) * 100.0f}, 5, {60, 40, 20, 255});
+        if (ground_frame == 0) {
+            canvas.glyph("🔒", {g.x + SIZE / 2 - 26, g.y + 28, 52, 52}, 230);
+            engine::Rect pill{g.x + 25, g.y + 92, SIZE - 50, 36};
+            canvas.fill_rounded_rect(pill, 18, {20, 20, 20, 150});
+            canvas.text("lvl." + std::to_string(level_needed), pill, 24, {255, 255, 255, 255});
+        } else if (ground_frame == 1) {
+            canvas.glyph("🪧", {g.x + SIZE / 2 - 28, g.y + 22, 56, 56});
+            engine::Rect pill{g.x + 20, g.y + 92, SIZE - 40, 36};
+            const bool free = silver_cost + gold_cost + gems_cost == 0;
+            canvas.fill_rounded_rect(pill, 18, {255, 248, 228, 235});
+            std::string price = free ? "FREE" : UI::short_amount(silver_cost);
+            if (!free && silver_cost == 0) price = gold_cost > 0 ? UI::short_amount(gold_cost) : UI::short_amount(gems_cost);
+            const char* icon = free ? "" : silver_cost > 0 ? "🥈" : gold_cost > 0 ? "🥇" : "💎";
+            if (*icon) {
+                canvas.glyph(icon, {pill.x + 6, pill.y + 4, 28, 28});
+                canvas.text(price, {pill.x + 30, pill.y, pill.w - 34, pill.h}, 24, {58, 40, 24, 255});
+            } else {
+                canvas.text(price, pill, 24, {40, 130, 40, 255});
+            }
+        }
     }
-    if (ground_visible && ground_frame == 0) {
-        canvas.glyph("🔒", {g.x + 45, g.y + 22, 60, 60});
-        canvas.text("lvl. " + std::to_string(level_needed), {g.x, g.y + 90, SIZE, 40}, 28, {255, 255, 255, 255});
-    } else if (ground_visible && ground_frame == 1) {
-        canvas.glyph("🪧", {g.x + 45, g.y + 18, 60, 60});
-        std::string price = silver_cost + gold_cost + gems_cost == 0 ? "FREE" : std::to_string(silver_cost);
-        if (gold_cost > 0) price += " +" + std::to_string(gold_cost) + "g";
-        if (gems_cost > 0) price += " +" + std::to_string(gems_cost) + "💎";
-        canvas.text(price, {g.x, g.y + 90, SIZE, 40}, 26, {40, 40, 20, 255});
-    }
-    if (fence_visible) {
-        static const engine::Color fence[] = {{200, 190, 160, 255}, {170, 120, 60, 255}, {120, 120, 130, 255}};
-        int f = fence_frame < 0 ? 0 : fence_frame > 2 ? 2 : fence_frame;
-        canvas.stroke_rect(box, 3.0f + 3.0f * f, fence[f]);
-    }
+    if (fence_visible) fence(canvas, box, fence_frame, look);
     if (plant_visible) {
-        if (plant_glyph.empty()) canvas.fill_circle({g.x + SIZE / 2, g.y + SIZE / 2}, 20, {80, 170, 60, 255});
-        else canvas.glyph(plant_glyph, {g.x + 30, g.y + 25, 90, 90});
+        const plotData* p = record();
+        const float stage = p ? static_cast<float>(std::max(1, p->plant_stage)) : 1.0f;
+        const float top = p ? static_cast<float>(std::max(1, p->plant_max_stage)) : 1.0f;
+        // The crop grows on screen as it grows in the record.
+        const float side = 54 + 46 * std::min(1.0f, stage / top);
+        const engine::Rect crop{g.x + (SIZE - side) / 2, g.y + (SIZE - side) / 2 - 6, side, side};
+        if (plant_glyph.empty()) canvas.fill_circle(crop.center(), side / 3, {80, 170, 60, 255});
+        else canvas.glyph(plant_glyph, crop);
     }
-    if (tut_gather_visible) canvas.glyph("👆", {g.x + SIZE - 50, g.y + SIZE - 40, 50, 50});
+    if (tut_gather_visible) canvas.glyph("👆", {g.x + SIZE - 56, g.y + SIZE - 52, 52, 52});
 }
 
 }  // namespace orvik

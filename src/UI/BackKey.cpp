@@ -14,8 +14,9 @@ bool Game::close_top_screen() {
         std::vector<engine::Node*> screens;
         for (const auto& child : layer->children()) screens.push_back(child.get());
         // The one drawn last is the one on top.
-        std::stable_sort(screens.begin(), screens.end(),
-                         [](const engine::Node* a, const engine::Node* b) { return a->z_index < b->z_index; });
+        std::stable_sort(screens.begin(), screens.end(), [](const engine::Node* a, const engine::Node* b) {
+            return a->z_index < b->z_index;
+        });
         for (auto it = screens.rbegin(); it != screens.rend(); ++it) {
             auto* screen = dynamic_cast<UI::Screen*>(*it);
             if (!screen || !screen->visible() || screen->is_queued_for_deletion()) continue;

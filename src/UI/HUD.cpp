@@ -22,8 +22,10 @@ constexpr BarSpec BAR_SPECS[] = {
     {"building_speed", orvik::Global::TOKEN_BUILDING_SPEED, icon_token_build},
     {"double_money", orvik::Global::TOKEN_DOUBLE_MONEY, icon_token_money},
 };
-constexpr float BAR_ROW_W = 250;
-constexpr float BAR_ROW_H = 52;
+// Booster chips stand in a row along the bottom edge, where the zones leave room.
+constexpr float BAR_ROW_W = 132;
+constexpr float BAR_ROW_H = 70;
+constexpr float BAR_GAP = 8;
 }  // namespace
 
 HUD::HUD(orvik::Game& game) : Control("HUD", {engine::LOGICAL_WIDTH, HEIGHT}), game_(game) {
@@ -57,14 +59,15 @@ HUD::HUD(orvik::Game& game) : Control("HUD", {engine::LOGICAL_WIDTH, HEIGHT}), g
         auto* row = make_child<engine::Panel>(spec.node, engine::Vec2{BAR_ROW_W, BAR_ROW_H}, style::hud_fill);
         row->border_color = style::hud_border;
         row->border_width = 3;
-        auto* icon = row->make_child<engine::Picture>("icon", spec.glyph, engine::Vec2{40, 40});
-        icon->position = {8, 6};
-        auto* bar = row->make_child<engine::ProgressBar>("bar", engine::Vec2{120, 22});
-        bar->position = {54, 15};
+        auto* icon = row->make_child<engine::Picture>("icon", spec.glyph, engine::Vec2{44, 44});
+        icon->position = {6, 6};
+        auto* time = row->make_child<engine::Label>("time", "", engine::Vec2{76, 44});
+        time->position = {52, 6};
+        time->set_font_size(24);
+        time->set_color(engine::theme::text_light);
+        auto* bar = row->make_child<engine::ProgressBar>("bar", engine::Vec2{116, 10});
+        bar->position = {8, 54};
         bar->fill_color = style::token_fill;
-        auto* time = row->make_child<engine::Label>("time", "", engine::Vec2{70, 40});
-        time->position = {176, 6};
-        time->set_font_size(22);
         row->set_visible(false);
         bars_[i] = {spec.kind, row, bar, time};
     }
@@ -139,12 +142,12 @@ void HUD::update_token_timers() {
 }
 
 void HUD::restack_bars() {
-    // Shown bars stand one under the other below the strip, at the right edge.
-    float y = HEIGHT + 4;
+    // Shown chips stand side by side from the left, in the display's order of kinds.
+    float x = BAR_GAP + 2;
     for (auto& b : bars_) {
         if (!b.row->visible()) continue;
-        b.row->position = {engine::LOGICAL_WIDTH - BAR_ROW_W - 12, y};
-        y += BAR_ROW_H + 6;
+        b.row->position = {x, engine::LOGICAL_HEIGHT - BAR_ROW_H - BAR_GAP};
+        x += BAR_ROW_W + BAR_GAP;
     }
 }
 

@@ -64,7 +64,7 @@ Review_question::Review_question(orvik::Game& game) : Screen("Review_question", 
     style::as_off(*no);
     no->pressed.connect(*this, "_on_enj_NO_Pressed", [this] { _on_enj_NO_Pressed(); });
 
-    review_ = add_card(*this, "Review", {60, 340, 600, 600}, "Rate Orvik");
+    review_ = add_card(*this, "Review", {60, 370, 600, 540}, "Rate Orvik");
     add_picture(*review_, "Stars", "⭐", {250, 96, 100, 100});
     review_->make_child<TextBlock>("Text", "Would you write us a review in the store?", engine::Vec2{540, 90}, 32, TEXT)
         ->position = {30, 200};

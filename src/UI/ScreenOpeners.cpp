@@ -2,6 +2,7 @@
 
 #include "Farm_nodes/World.h"
 #include "Game.h"
+#include "Operations.h"
 #include "Managers/Global.h"
 #include "Managers/SoundManager.h"
 #include "Managers/UiPrefabs.h"
@@ -13,6 +14,8 @@
 #include "UI/SoundPlayers.h"
 #include "UI/UI_darken_BG.h"
 #include "UI/build_menu.h"
+#include "UI/build_menu_opener.h"
+#include "UI/plant_crops_menu.h"
 #include "engine/Log.h"
 
 namespace UI {
@@ -55,7 +58,12 @@ engine::Node* open_template(orvik::Game& game, std::string_view template_path) {
 
 // The screens below belong to other parts of the game; until each is built its
 // template opens as a placeholder.
-engine::Node* open_plant_menu(orvik::Game& game, const std::string&, int) { return open_entry(game, "plant_crops_UI"); }
+engine::Node* open_plant_menu(orvik::Game& game, const std::string& zone_ID, int plot_ID) {
+    auto menu = game.UiPrefabs->instance_as<plant_crops_menu>("plant_crops_UI");
+    if (!menu) return nullptr;
+    menu->init(zone_ID, plot_ID);
+    return attach_screen(game, std::move(menu));
+}
 engine::Node* open_hire_menu(orvik::Game& game) { return open_entry(game, "Hire_UI"); }
 engine::Node* open_shop(orvik::Game& game, const std::string&) { return open_entry(game, "shop_UI"); }
 engine::Node* open_quest_UI(orvik::Game& game) { return open_entry(game, "quest_UI"); }
@@ -113,8 +121,63 @@ void build_presentation(orvik::Game& game) {
                                        : zone_root == world->plane() ? orvik::Global::LEVEL_PLANE
                                                                      : orvik::Global::LEVEL_CAVE);
         if (zone && !zone_root->find_child("dark_BG_holder")) zone_root->make_child<dark_BG_holder>(game, *zone);
+        auto* building = zone_root->find_child("build_menu");
+        if (building && !building->find_child("build_menu_opener")) building->make_child<build_menu_opener>(game);
     }
     if (auto* ui = world->ui(); ui && !ui->find_child("HUD")) ui->make_child<HUD>(game);
+}
+
+}  // namespace UI
+
+namespace UI {
+
+void register_screen_operations(orvik::Game& game, orvik::Operations& ops) {
+    using Args = orvik::Operations::Args;
+    using orvik::arg_int;
+    using orvik::arg_text;
+    auto done = [](engine::Node* n) { return nlohmann::json(n != nullptr); };
+    auto plain = [&](const std::string& name, engine::Node* (*open)(orvik::Game&)) {
+        ops.add("Global." + name, [&game, open, done](const Args&) { return done(open(game)); });
+    };
+    plain("open_levelup_UI", &open_levelup_UI);
+    plain("open_hire_menu", &open_hire_menu);
+    plain("open_quest_UI", &open_quest_UI);
+    plain("open_rewarded_chest_UI", &open_rewarded_chest_UI);
+    plain("open_daily_chest_UI", &open_daily_chest_UI);
+    plain("open_open_chest_UI", &open_open_chest_UI);
+    plain("open_Cloud_UI", &open_Cloud_UI);
+    plain("open_GPG_question_UI", &open_GPG_question_UI);
+    plain("open_Cloud_load_failed", &open_Cloud_load_failed);
+    plain("open_Cloud_save_success", &open_Cloud_save_success);
+    plain("open_Cloud_save_failed", &open_Cloud_save_failed);
+    plain("open_Credits_UI", &open_Credits_UI);
+    plain("open_Ask_forRew_UI", &open_Ask_forRew_UI);
+    plain("open_thank_you_UI", &open_thank_you_UI);
+    plain("open_Restart_UI", &open_Restart_UI);
+    plain("open_build_menu", &open_build_menu);
+    ops.add("Global.open_info_UI", [&game, done](const Args& a) { return done(open_info_UI(game, arg_text(a, 0))); });
+    ops.add("Global.open_shop", [&game, done](const Args& a) { return done(open_shop(game, arg_text(a, 0))); });
+    ops.add("Global.open_factory", [&game, done](const Args& a) { return done(open_factory(game, arg_text(a, 0))); });
+    ops.add("Global.open_quest_complete_UI",
+            [&game, done](const Args& a) { return done(open_quest_complete_UI(game, arg_text(a, 0))); });
+    ops.add("Global.open_plant_menu", [&game, done](const Args& a) {
+        return done(open_plant_menu(game, arg_text(a, 0), static_cast<int>(arg_int(a, 1))));
+    });
+    ops.add("Global.open_assign_UI", [&game, done](const Args& a) {
+        return done(open_assign_UI(game, arg_text(a, 0), static_cast<int>(arg_int(a, 1))));
+    });
+    ops.add("Global.open_build_menu_for_each_plot", [&game](const Args&) {
+        open_build_menu_for_each_plot(game);
+        return nlohmann::json();
+    });
+    ops.add("Global.open_assign_menu_for_each_plot", [&game](const Args& a) {
+        open_assign_menu_for_each_plot(game, static_cast<int>(arg_int(a, 0)));
+        return nlohmann::json();
+    });
+    ops.add("Global.close_all_UI_for_plots", [&game](const Args&) {
+        close_all_UI_for_plots(game);
+        return nlohmann::json();
+    });
 }
 
 }  // namespace UI

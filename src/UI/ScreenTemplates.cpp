@@ -3,6 +3,7 @@
 #include "UI/InfoScreens.h"
 #include "UI/Item_Info.h"
 #include "UI/LevelUp_UI.h"
+#include "UI/PlotMenuTemplates.h"
 #include "UI/UI_darken_BG.h"
 #include "UI/build_menu.h"
 
@@ -23,6 +24,7 @@ void register_screen_templates(TemplateRegistry& registry) {
     registry.set_template("UI/Credits_screen", builder<Credits_screen>());
     registry.set_template("UI/Review_question", builder<Review_question>());
     registry.set_template("UI/Review_thank_you_screen", builder<Review_thank_you_screen>());
+    register_plot_menu_templates(registry);
 }
 
 }  // namespace UI

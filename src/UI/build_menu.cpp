@@ -76,6 +76,8 @@ void build_menu::build_layout() {
 
     chest_row_ = card.make_child<engine::Control>("Chest_row", engine::Vec2{624, 100});
     chest_row_->position = {24, 666};
+    add_label(*chest_row_, "Chest_hint", "A free chest comes every 10 minutes", {0, 0, 624, 100}, 26,
+              engine::Color{120, 100, 80, 255});
     auto* chest = add_button(*chest_row_, "TextureButton", "Free chest!", {0, 0, 624, 100}, "🧰");
     style::as_gold(*chest);
     connect(chest, "_on_TextureButton_pressed", &build_menu::_on_TextureButton_pressed);
@@ -145,11 +147,14 @@ void build_menu::check_what_sound_button_to_show() {
 
 void build_menu::play_chest_row(const std::string& animation) {
     auto* button = chest_row_->find_child("TextureButton");
+    auto* hint = chest_row_->find_child("Chest_hint");
     if (animation == "iddle") {
         chest_anim_->stop();
         button->set_visible(false);
+        hint->set_visible(true);
     } else if (animation == "appear") {
         button->set_visible(true);
+        hint->set_visible(false);
         // Slides in from the right edge.
         chest_anim_->animate(&button->position, {CARD_W, 0}, {0, 0}, 0.35, engine::Ease::OutBack);
     }

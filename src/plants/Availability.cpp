@@ -7,9 +7,10 @@ namespace orvik {
 Availability Availability::start_table() {
     Availability a;
     // The order the saves carry; only the start crop of each zone is plantable at first.
-    for (const char* id : {"p_antelope", "c_brown_mush", "p_carrot", "c_cave_berries", "p_chicken", "p_corn",
-                           "p_cow", "c_gem_spud", "c_ghost_fruit", "c_jelly_berry", "p_mooffalo", "c_ore_spud",
-                           "p_potato", "p_sheep", "p_strawberry", "p_tomato", "p_turnip", "p_turtle"}) {
+    for (const char* id :
+         {"p_antelope", "c_brown_mush", "p_carrot", "c_cave_berries", "p_chicken", "p_corn", "p_cow",
+          "c_gem_spud", "c_ghost_fruit", "c_jelly_berry", "p_mooffalo", "c_ore_spud", "p_potato", "p_sheep",
+          "p_strawberry", "p_tomato", "p_turnip", "p_turtle"}) {
         std::string s = id;
         a.entries_.emplace_back(s, s == "p_tomato" || s == "p_chicken" || s == "c_brown_mush");
     }

@@ -8,7 +8,9 @@ namespace orvik {
 
 namespace {
 
-bool is_zone(const std::string& z) { return z == "farm" || z == "plane" || z == "cave"; }
+bool is_zone(const std::string& z) {
+    return z == "farm" || z == "plane" || z == "cave";
+}
 
 constexpr std::size_t MAX_GLYPH = 64;
 constexpr int MAX_STAGES = 32;

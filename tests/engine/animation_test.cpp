@@ -1,9 +1,10 @@
+#include "engine/Animation.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "engine/Animation.h"
 #include "engine/Log.h"
 #include "engine/Node.h"
 
@@ -30,8 +31,10 @@ struct Animated : ::testing::Test {
 
 TEST_F(Animated, EndCallbackRunsOnceAtTheEnd) {
     double last_t = -1;
-    player->add("bump", 0.4, [&](double t) { last_t = t; }, [&] { journal.push_back("end bump"); });
-    player->animation_finished.connect(tree.root(), "log", [&](std::string n) { journal.push_back("finished " + n); });
+    player->add(
+        "bump", 0.4, [&](double t) { last_t = t; }, [&] { journal.push_back("end bump"); });
+    player->animation_finished.connect(tree.root(), "log",
+                                       [&](std::string n) { journal.push_back("finished " + n); });
     ASSERT_TRUE(player->play("bump"));
     EXPECT_TRUE(player->is_playing());
     EXPECT_EQ(player->current(), "bump");
@@ -111,16 +114,19 @@ TEST_F(Animated, TweenReachesItsEndAndFinishesOnce) {
 TEST_F(Animated, TweenStoppedFromItsOwnTrackStops) {
     auto* tween = tree.root().make_child<Tween>();
     int steps = 0;
-    tween->add_track([&](double) {
-        if (++steps == 2) tween->stop();
-    }, 1.0);
+    tween->add_track(
+        [&](double) {
+            if (++steps == 2) tween->stop();
+        },
+        1.0);
     frames(5);
     EXPECT_EQ(steps, 2);
     EXPECT_FALSE(tween->is_active());
 }
 
 TEST(Easing, EveryCurveRunsFromZeroToOne) {
-    for (Ease e : {Ease::Linear, Ease::InQuad, Ease::OutQuad, Ease::InOutQuad, Ease::OutCubic, Ease::OutBack}) {
+    for (Ease e :
+         {Ease::Linear, Ease::InQuad, Ease::OutQuad, Ease::InOutQuad, Ease::OutCubic, Ease::OutBack}) {
         EXPECT_NEAR(engine::ease(e, 0), 0, 1e-9);
         EXPECT_NEAR(engine::ease(e, 1), 1, 1e-9);
         EXPECT_NEAR(engine::ease(e, 7), 1, 1e-9) << "past the end stays at the end";

@@ -140,7 +140,8 @@ TEST(SceneTreeReady, ChildrenFirstAndTheWorldLast) {
     world->add_child(std::move(holder));
     auto moved = world->remove_child(late);
     world->add_child(std::move(moved));
-    EXPECT_EQ(journal, (std::vector<std::string>{"ready screen", "ready button", "ready inner", "ready late"}));
+    EXPECT_EQ(journal,
+              (std::vector<std::string>{"ready screen", "ready button", "ready inner", "ready late"}));
 }
 
 TEST(SceneTreeFree, TakesEffectAtTheEndOfTheFrame) {
@@ -218,10 +219,10 @@ TEST(SceneTreeProcess, SnapshotIsSafeAgainstAddsAndRemovals) {
     auto* c = tree.root().make_child<Probe>("c", &journal);
     std::unique_ptr<Node> taken;
     a->on_process = [&] {
-        b->queue_free();                                         // queued: not processed again
-        taken = tree.root().remove_child(c);                     // out of the tree: skipped
-        taken.reset();                                           // and even destroyed mid-frame
-        tree.root().make_child<Probe>("d", &journal);            // new: from the next frame on
+        b->queue_free();                               // queued: not processed again
+        taken = tree.root().remove_child(c);           // out of the tree: skipped
+        taken.reset();                                 // and even destroyed mid-frame
+        tree.root().make_child<Probe>("d", &journal);  // new: from the next frame on
     };
     journal.clear();
     tree.process_frame(0.016);

@@ -125,3 +125,25 @@ TEST(SafeJson, DumpLineNeverThrowsOnBadText) {
 }
 
 }  // namespace
+
+namespace {
+
+// The fast writer of ordered records prints what the library prints, keys in their order.
+TEST(SafeJson, OrderedDumpMatchesTheLibrary) {
+    nlohmann::ordered_json j;
+    j["z"] = 1;
+    j["a"] = -2.5;
+    j["whole"] = 2.0;
+    j["big"] = 1e300;
+    j["tiny"] = 1e-7;
+    j["u"] = 18446744073709551615ULL;
+    j["t"] = "quote \" and \\ and \n and caf\xC3\xA9";
+    j["plain"] = "p_tomato";
+    j["n"] = nullptr;
+    j["b"] = false;
+    j["nested"] = {{"k", {1, 2}}};
+    EXPECT_EQ(engine::safe_json::dump_line(j), j.dump());
+    EXPECT_EQ(engine::safe_json::dump_line(nlohmann::ordered_json(std::nan(""))), "null");
+}
+
+}  // namespace

@@ -1,3 +1,5 @@
+#include "engine/Signal.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -5,7 +7,6 @@
 #include <vector>
 
 #include "engine/Node.h"
-#include "engine/Signal.h"
 
 using engine::Node;
 using engine::Receiver;

@@ -1,7 +1,8 @@
+#include "engine/Timer.h"
+
 #include <gtest/gtest.h>
 
 #include "engine/Node.h"
-#include "engine/Timer.h"
 
 using engine::SceneTree;
 using engine::Timer;

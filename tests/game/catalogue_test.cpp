@@ -16,10 +16,11 @@ namespace fs = std::filesystem;
 
 // A data folder of the test's own, removed afterwards.
 class TempFolder {
-public:
+  public:
     TempFolder() {
-        path_ = fs::temp_directory_path() / ("orvik_catalogue_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-                                             "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        path_ = fs::temp_directory_path() /
+                ("orvik_catalogue_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+                 "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(path_);
         fs::create_directories(path_);
     }
@@ -29,7 +30,7 @@ public:
     }
     std::string str() const { return path_.string(); }
 
-private:
+  private:
     fs::path path_;
 };
 
@@ -40,7 +41,7 @@ std::size_t count_files(const std::string& folder) {
 }
 
 class ShippedCatalogue : public ::testing::Test {
-protected:
+  protected:
     engine::LogCapture log;
     testing::TestGame game;
 };
@@ -81,18 +82,20 @@ TEST_F(ShippedCatalogue, CropsListInUnlockOrderAndStartCropsComeFirst) {
 
 TEST_F(ShippedCatalogue, RecipeProductsAreItemsOfTheirZoneAndPicturesAreDistinct) {
     const std::vector<std::pair<std::string, std::string>> products = {
-        {"f_ketchup", "farm"},      {"f_carrot_sticks", "farm"}, {"f_popcorn", "farm"},   {"f_jam", "farm"},
-        {"f_chips", "farm"},        {"f_aged_turnip", "farm"},   {"p_mayo", "plane"},     {"p_wool_cloth", "plane"},
-        {"p_butter", "plane"},      {"p_mayo_big", "plane"},     {"p_cheese", "plane"},   {"p_magic_cloth", "plane"},
-        {"c_mush_stew", "cave"},    {"c_cave_jam", "cave"},      {"c_cutted_ore", "cave"}, {"c_cutted_ghost", "cave"},
-        {"c_jelly", "cave"},        {"c_cutted_gem", "cave"}};
+        {"f_ketchup", "farm"},      {"f_carrot_sticks", "farm"}, {"f_popcorn", "farm"},
+        {"f_jam", "farm"},          {"f_chips", "farm"},         {"f_aged_turnip", "farm"},
+        {"p_mayo", "plane"},        {"p_wool_cloth", "plane"},   {"p_butter", "plane"},
+        {"p_mayo_big", "plane"},    {"p_cheese", "plane"},       {"p_magic_cloth", "plane"},
+        {"c_mush_stew", "cave"},    {"c_cave_jam", "cave"},      {"c_cutted_ore", "cave"},
+        {"c_cutted_ghost", "cave"}, {"c_jelly", "cave"},         {"c_cutted_gem", "cave"}};
     for (const auto& [id, zone] : products) {
         const Item_class* item = game->ItemsDatabase->get_item_by_id(id);
         ASSERT_NE(item, nullptr) << id;
         EXPECT_EQ(item->zone, zone) << id;
     }
     std::set<std::string> sprites;
-    for (const auto& item : game->ItemsDatabase->items()) EXPECT_TRUE(sprites.insert(item.sprite).second) << item.ID;
+    for (const auto& item : game->ItemsDatabase->items())
+        EXPECT_TRUE(sprites.insert(item.sprite).second) << item.ID;
 }
 
 TEST_F(ShippedCatalogue, TheFirstCropRipensFastAndIsCheap) {
@@ -118,7 +121,7 @@ struct BadFile {
 };
 
 class RecordFolders : public ::testing::Test {
-protected:
+  protected:
     // A game that is not started, so its catalogues are empty until load_from.
     Game game{GameServices{}};
     TempFolder folder;
@@ -134,7 +137,8 @@ TEST_F(RecordFolders, BadItemFilesAreReportedByNameAndSkipped) {
         {"04_id_number.json", R"({"ID":12,"zone":"farm","sprite":"🍏"})"},
         {"05_no_sprite.json", R"({"ID":"x_nosprite","zone":"farm"})"},
         {"06_array.json", R"([{"ID":"x_array","zone":"farm","sprite":"🍏"}])"},
-        {"07_deep.json", "{\"ID\":\"x_deep\",\"zone\":\"farm\",\"sprite\":\"🍏\",\"x\":" + std::string(5000, '[')},
+        {"07_deep.json",
+         "{\"ID\":\"x_deep\",\"zone\":\"farm\",\"sprite\":\"🍏\",\"x\":" + std::string(5000, '[')},
         {"08_duplicate.json", R"({"ID":"x_good","zone":"cave","sprite":"🍎"})"},
         {"09_empty.json", ""},
     };
@@ -171,11 +175,13 @@ TEST_F(RecordFolders, ItemDefaultsAndBadOptionalFields) {
 }
 
 TEST_F(RecordFolders, BadCropFilesAreReportedByNameAndSkipped) {
-    folder.write("00_good.json", R"({"plant_ID":"x_crop","zone_ID":"cave","product_ID":"x_good","product_sprite":"🍏"})");
+    folder.write("00_good.json",
+                 R"({"plant_ID":"x_crop","zone_ID":"cave","product_ID":"x_good","product_sprite":"🍏"})");
     const BadFile bad[] = {
         {"01_no_product.json", R"({"plant_ID":"x_a","zone_ID":"cave","product_sprite":"🍏"})"},
         {"02_no_zone.json", R"({"plant_ID":"x_b","product_ID":"x_good","product_sprite":"🍏"})"},
-        {"03_min_above_max.json", R"({"plant_ID":"x_c","zone_ID":"cave","product_ID":"x_good","product_sprite":"🍏",
+        {"03_min_above_max.json",
+         R"({"plant_ID":"x_c","zone_ID":"cave","product_ID":"x_good","product_sprite":"🍏",
                                       "product_quantity_min":5,"product_quantity_max":2})"},
         {"04_garbage.json", "\xff\xfe not text"},
     };
@@ -233,8 +239,8 @@ TEST_F(ShippedCatalogue, LoadingAvailabilityReplacesTheTableButNeverLosesAnEntry
     const Availability& a = game->PlantDatabase->availability;
     EXPECT_TRUE(a.is_available("p_carrot"));
     EXPECT_FALSE(a.is_available("p_tomato"));
-    EXPECT_FALSE(a.is_available("p_corn"));   // not a boolean: the start value stays
-    EXPECT_FALSE(a.is_available("p_cow"));    // 1 is not a boolean either
+    EXPECT_FALSE(a.is_available("p_corn"));    // not a boolean: the start value stays
+    EXPECT_FALSE(a.is_available("p_cow"));     // 1 is not a boolean either
     EXPECT_TRUE(a.is_available("p_chicken"));  // missing from the save: start value
     EXPECT_TRUE(a.is_available("x_modded"));
     EXPECT_TRUE(log.contains("p_corn"));

@@ -43,6 +43,24 @@ TEST_F(GlobalTest, ChestCountdownSurvivesARestartButNotTheFirstStartRule) {
     EXPECT_EQ(g().player_data.rewarded_timer, 500);
 }
 
+struct BuildBuilding : engine::Node, ChestHolder {
+    BuildBuilding() : Node("build_building") { add_to_group("buil_building"); }
+    void summon_chest() override { shown.push_back(true); }
+    void hide_chest() override { shown.push_back(false); }
+    std::vector<bool> shown;
+};
+
+TEST_F(GlobalTest, BuildMenuBuildingsShowAndHideTheFreeChest) {
+    auto* building = game().world()->farm()->make_child<BuildBuilding>();
+    g().connect_build_signals();
+    g().connect_build_signals();  // a second start's subscription adds nothing
+    g().check_for_rewarded_chest();
+    g().player_data.rewarded_timer = 1;
+    ticks(2);
+    g().refuse_rewarded();
+    EXPECT_EQ(building->shown, (std::vector<bool>{false, true, false}));
+}
+
 TEST_F(GlobalTest, CloudReloadStopsTheClockForGood) {
     ASSERT_TRUE(g().use_token(Global::TOKEN_PRODUCTION_SPEED));
     engine::Node* old_world = game().world();

@@ -5,6 +5,9 @@
 
 #include "GlobalFixture.h"
 #include "Managers/Global.h"
+#include "Managers/InventoryManager.h"
+#include "Managers/ItemsDatabase.h"
+#include "Managers/ZoneManager.h"
 #include "engine/Log.h"
 
 namespace orvik::testing {
@@ -94,6 +97,35 @@ TEST_F(GlobalTest, AutosellTogglesAndShopLevelsAreReadByZone) {
     EXPECT_FALSE(g().toggle_autosell());
     EXPECT_EQ(g().get_shop_level_by_id("farm"), 0);
     EXPECT_EQ(g().get_shop_level_by_id("moon"), std::nullopt);
+}
+
+}  // namespace
+}  // namespace orvik::testing
+
+namespace orvik::testing {
+namespace {
+
+TEST_F(GlobalTest, SellingPutsTheWholeStockOfTheZoneOnItsCart) {
+    game().InventoryManager->add_item_to_inventory("p_tomato", 12, "farm");  // 4 silver each
+    game().InventoryManager->add_item_to_inventory("p_carrot", 1, "farm");
+    game().InventoryManager->add_item_to_inventory("p_egg", 2, "plane");
+    const long long carrot = game().ItemsDatabase->get_item_by_id("p_carrot")->cost_silver;
+    game().FarmManager->travel_m_silver = 999;  // left from an earlier trip: replaced, not added to
+    engine::Receiver shop_screen;
+    int reopened = 0;
+    g().reopen_shop_on_autosell.connect(shop_screen, "reopen_shop_on_autosell", [&] { ++reopened; });
+
+    g().sell_shop_items("farm");
+    EXPECT_EQ(game().FarmManager->travel_m_silver, 48 + carrot);
+    EXPECT_TRUE(game().InventoryManager->get_items_by_zone("farm").empty());
+    EXPECT_EQ(game().InventoryManager->get_items_by_zone("plane").size(), 1u);
+    EXPECT_EQ(reopened, 1);
+    EXPECT_EQ(g().player_data.silver, 300);  // the money comes with the cart
+
+    engine::LogCapture log;
+    g().sell_shop_items("moon");
+    EXPECT_EQ(reopened, 1);
+    EXPECT_EQ(log.lines.size(), 1u);
 }
 
 }  // namespace

@@ -61,13 +61,19 @@ TEST_F(HudTest, BoosterBarDrainsAndHidesInTheTickThatEndsIt) {
     EXPECT_FALSE(token_row("shop_time")->is_visible_in_tree());
 }
 
-TEST_F(HudTest, ShownBarsStandApartBelowTheStrip) {
-    global().use_token(Global::TOKEN_TRAVEL_TIME);
-    global().use_token(Global::TOKEN_DOUBLE_MONEY);
-    auto a = token_row("shop_time")->global_rect();
-    auto b = token_row("double_money")->global_rect();
-    EXPECT_GE(a.y, UI::HUD::HEIGHT);
-    EXPECT_GE(b.y, a.y + a.h);
+TEST_F(HudTest, AllFiveBarsFitOnScreenWithoutOverlapping) {
+    for (const char* kind : {Global::TOKEN_TRAVEL_TIME, Global::TOKEN_DOUBLE_PRODUCTION, Global::TOKEN_PRODUCTION_SPEED,
+                             Global::TOKEN_BUILDING_SPEED, Global::TOKEN_DOUBLE_MONEY})
+        ASSERT_TRUE(global().use_token(kind).has_value()) << kind;
+    float right = 0;
+    for (const auto& bar : hud().token_bars()) {
+        auto r = bar.row->global_rect();
+        EXPECT_GE(r.x, right) << bar.kind;
+        EXPECT_LE(r.x + r.w, engine::LOGICAL_WIDTH) << bar.kind;
+        EXPECT_LE(r.y + r.h, engine::LOGICAL_HEIGHT) << bar.kind;
+        EXPECT_GE(r.y, UI::HUD::HEIGHT) << bar.kind;
+        right = r.x + r.w;
+    }
 }
 
 TEST_F(HudTest, RestartShowsRunningBoosterWithSavedTimes) {

@@ -14,9 +14,11 @@ namespace {
 using Stacks = std::vector<std::pair<std::string, int>>;
 
 class InventoryTest : public ::testing::Test {
-protected:
+  protected:
     InventoryManager& inv() { return *game->InventoryManager; }
-    void add(const std::string& id, int q, const std::string& zone = "farm") { inv().add_item_to_inventory(id, q, zone); }
+    void add(const std::string& id, int q, const std::string& zone = "farm") {
+        inv().add_item_to_inventory(id, q, zone);
+    }
     Stacks stacks() {
         Stacks out;
         for (const auto& s : inv().get_items()) out.emplace_back(s->item_reference->ID, s->quantity);
@@ -24,8 +26,9 @@ protected:
     }
     // Distinct farm goods to fill shop places with, one full stack each.
     void fill_farm(int n) {
-        const char* goods[] = {"f_ketchup", "f_carrot_sticks", "f_popcorn", "f_jam", "f_chips", "f_aged_turnip",
-                               "p_carrot",  "p_corn",          "p_strawberry", "p_potato", "p_turnip", "p_tomato"};
+        const char* goods[] = {"f_ketchup",    "f_carrot_sticks", "f_popcorn", "f_jam",
+                               "f_chips",      "f_aged_turnip",   "p_carrot",  "p_corn",
+                               "p_strawberry", "p_potato",        "p_turnip",  "p_tomato"};
         for (int i = 0; i < n; ++i) add(goods[i], 10);
     }
 
@@ -36,8 +39,12 @@ protected:
 TEST_F(InventoryTest, OneAdditionMayPassTheCapacityAndTheNextFindsTheShopFull) {
     fill_farm(3);
     add("p_tomato", 25);
-    EXPECT_EQ(stacks(), (Stacks{{"f_ketchup", 10}, {"f_carrot_sticks", 10}, {"f_popcorn", 10},
-                                {"p_tomato", 10}, {"p_tomato", 10}, {"p_tomato", 5}}));
+    EXPECT_EQ(stacks(), (Stacks{{"f_ketchup", 10},
+                                {"f_carrot_sticks", 10},
+                                {"f_popcorn", 10},
+                                {"p_tomato", 10},
+                                {"p_tomato", 10},
+                                {"p_tomato", 5}}));
     add("p_corn", 4);
     EXPECT_EQ(stacks().size(), 6u);
 }
@@ -65,11 +72,12 @@ TEST_F(InventoryTest, ShopPlacesFollowTheShopLevel) {
     for (const auto& c : cases) {
         game->FarmManager->shop_level = c.level;
         EXPECT_EQ(inv().shop_places("farm"), c.places) << "level " << c.level;
-        for (int i = 0; i < c.places - 1; ++i) inv().inventory._items.push_back(
-            std::make_shared<InventoryStack>(InventoryStack{game->ItemsDatabase->get_item_by_id("p_corn"), 10}));
+        for (int i = 0; i < c.places - 1; ++i)
+            inv().inventory._items.push_back(std::make_shared<InventoryStack>(
+                InventoryStack{game->ItemsDatabase->get_item_by_id("p_corn"), 10}));
         EXPECT_FALSE(inv().check_if_shop_filled("farm")) << "level " << c.level;
-        inv().inventory._items.push_back(
-            std::make_shared<InventoryStack>(InventoryStack{game->ItemsDatabase->get_item_by_id("p_corn"), 10}));
+        inv().inventory._items.push_back(std::make_shared<InventoryStack>(
+            InventoryStack{game->ItemsDatabase->get_item_by_id("p_corn"), 10}));
         EXPECT_TRUE(inv().check_if_shop_filled("farm")) << "level " << c.level;
         // Other zones' stacks take none of the farm's places.
         EXPECT_FALSE(inv().check_if_shop_filled("plane"));
@@ -94,8 +102,10 @@ TEST_F(InventoryTest, RoomForAnItemInAFullShop) {
     const Item_class* corn = game->ItemsDatabase->get_item_by_id("p_corn");
     for (const auto& c : cases) {
         std::vector<StackRef> list;
-        for (int q : c.tomato_stacks) list.push_back(std::make_shared<InventoryStack>(InventoryStack{tomato, q}));
-        for (int i = 0; i < c.other_stacks; ++i) list.push_back(std::make_shared<InventoryStack>(InventoryStack{corn, 10}));
+        for (int q : c.tomato_stacks)
+            list.push_back(std::make_shared<InventoryStack>(InventoryStack{tomato, q}));
+        for (int i = 0; i < c.other_stacks; ++i)
+            list.push_back(std::make_shared<InventoryStack>(InventoryStack{corn, 10}));
         inv().inventory.replace(list);
         EXPECT_EQ(inv().check_if_shop_and_item_filled("farm", "p_tomato"), c.filled) << c.name;
     }
@@ -130,9 +140,12 @@ TEST_F(InventoryTest, TakingComesFromOneStackOnly) {
     EXPECT_EQ(held->quantity, 0) << "a box holding the stack must see it used up";
     EXPECT_EQ(box.updates, 1);
 
-    inv().inventory.replace({std::make_shared<InventoryStack>(InventoryStack{game->ItemsDatabase->get_item_by_id("p_tomato"), 6}),
-                             std::make_shared<InventoryStack>(InventoryStack{game->ItemsDatabase->get_item_by_id("p_tomato"), 6})});
+    inv().inventory.replace(
+        {std::make_shared<InventoryStack>(InventoryStack{game->ItemsDatabase->get_item_by_id("p_tomato"), 6}),
+         std::make_shared<InventoryStack>(
+             InventoryStack{game->ItemsDatabase->get_item_by_id("p_tomato"), 6})});
     EXPECT_EQ(inv().take_item_from_inventory("p_tomato", 8), std::nullopt);
+    EXPECT_EQ(inv().take_item_from_inventory("p_tomato", 7), std::nullopt);
     EXPECT_EQ(stacks(), (Stacks{{"p_tomato", 6}, {"p_tomato", 6}}));
     EXPECT_EQ(inv().take_item_from_inventory("p_tomato", 0), std::nullopt);
     EXPECT_EQ(inv().take_item_from_inventory("p_tomato", -4), std::nullopt);
@@ -143,7 +156,8 @@ TEST_F(InventoryTest, RefusedAdditionsChangeNothingAndFireNoChange) {
     struct Listener : engine::Receiver {
         int changes = 0;
     } listener;
-    inv().inventory.inventory_changed.connect(listener, "count", [&](const Inventory&) { ++listener.changes; });
+    inv().inventory.inventory_changed.connect(listener, "count",
+                                              [&](const Inventory&) { ++listener.changes; });
     struct Case {
         const char* id;
         int quantity;
@@ -271,7 +285,8 @@ TEST_F(InventoryTest, AFileThatIsNotTextIsKeptAsideAndTheInventoryStartsEmpty) {
     EXPECT_TRUE(stacks().empty());
     EXPECT_TRUE(log.contains("Inventory not found"));
     bool aside = false;
-    for (const auto& name : game.files().list()) aside |= name != InventoryManager::INVENTORY_FILE && name.rfind("inventory", 0) == 0;
+    for (const auto& name : game.files().list())
+        aside |= name != InventoryManager::INVENTORY_FILE && name.rfind("inventory", 0) == 0;
     EXPECT_TRUE(aside);
 }
 
@@ -286,8 +301,10 @@ TEST_F(InventoryTest, DriverOperationsReachTheInventory) {
     std::string error;
     auto& ops = game->operations();
     ASSERT_TRUE(ops.call("InventoryManager.add_item", {"p_tomato", 3, "farm"}, error)) << error;
-    EXPECT_EQ(ops.call("InventoryManager.take_item_from_inventory", {"p_tomato", 2}, error), nlohmann::json(2));
-    EXPECT_EQ(ops.call("InventoryManager.take_item_from_inventory", {"p_tomato", 5}, error), nlohmann::json(nullptr));
+    EXPECT_EQ(ops.call("InventoryManager.take_item_from_inventory", {"p_tomato", 2}, error),
+              nlohmann::json(2));
+    EXPECT_EQ(ops.call("InventoryManager.take_item_from_inventory", {"p_tomato", 5}, error),
+              nlohmann::json(nullptr));
     EXPECT_EQ(ops.call("InventoryManager.check_if_shop_filled", {"farm"}, error), nlohmann::json(false));
     EXPECT_EQ(ops.call("InventoryManager.random_quant", {4, 4}, error), nlohmann::json(4));
     EXPECT_EQ(stacks(), (Stacks{{"p_tomato", 1}}));

@@ -2,6 +2,8 @@
 
 #include "GlobalFixture.h"
 #include "Managers/Global.h"
+#include "Farm_nodes/World.h"
+#include "UI/Screen.h"
 #include "engine/Log.h"
 
 namespace orvik::testing {
@@ -162,6 +164,23 @@ TEST_F(GlobalTest, GiveMoneyRefusesNegativeAmountsAndNeverOverflows) {
     g().give_money(huge, huge, huge);
     EXPECT_GT(g().player_data.silver, huge / 4);
     EXPECT_GT(g().player_data.gems, huge / 4);
+}
+
+struct BuyMenu : engine::Node, UI::FollowsMoney {
+    explicit BuyMenu(std::string n) : Node(std::move(n)) { add_to_group("plots_UI"); }
+    void check_for_availability() override { ++checks; }
+    int checks = 0;
+};
+
+TEST_F(GlobalTest, OpenPlotMenusFollowTheBalances) {
+    auto* open = game().world()->ui()->make_child<BuyMenu>("open_menu");
+    auto* closing = game().world()->ui()->make_child<BuyMenu>("closing_menu");
+    closing->queue_free();
+    g().give_money(5, 0, 0);
+    g().take_money(5, 0, 0);
+    g().take_money(5000, 0, 0);  // refused: the balances did not move
+    EXPECT_EQ(open->checks, 2);
+    EXPECT_EQ(closing->checks, 0);
 }
 
 TEST_F(GlobalTest, DrivenOperationsRejectBadArguments) {

@@ -117,7 +117,17 @@ TEST(SaveFiles, EverySavedValueSurvivesARestart) {
     play_a_long_game(*g);
     const Saved before = saved_state(*g);
     ASSERT_EQ(before.pd.size(), 17u);
+    // Keys stand in the order the files list them.
+    const std::string pd = g.files().read("pd.frm").value_or("");
+    EXPECT_EQ(pd.rfind("{\"silver\":12345,\"gold\":67,\"gems\":8,\"level\":14,", 0), 0u) << pd;
+    EXPECT_NE(pd.find("{\"farm_travel_time\":5,\"f_m_silver\":100,\"f_m_gold\":10,\"f_m_gems\":1,"), std::string::npos);
+    EXPECT_EQ(std::count(pd.begin(), pd.end(), '\n'), 17);
+    EXPECT_EQ(g.files().read("psv.frm").value_or("").rfind("{\"ID\":", 0), 0u);
+    EXPECT_NE(g.files().read("psv.frm").value_or("").find("\"plot_type\":0,\"plot_state\":4,"), std::string::npos);
+    engine::LogCapture log;
     g.restart();
+    EXPECT_FALSE(log.contains("skipped"));
+    EXPECT_FALSE(log.contains("needed keys"));
     EXPECT_EQ(saved_state(*g), before);
     EXPECT_EQ(g->Global->player_data.silver, 12345);
     EXPECT_TRUE(g->FarmManager->travel_flag);  // a cart with time left is away

@@ -1,4 +1,6 @@
 // The headless driver, driven in-process the way scripts drive it.
+#include "Sim.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -8,9 +10,8 @@
 #include <string>
 
 #include "Farm_nodes/World.h"
-#include "engine/controls/Button.h"
 #include "ScriptValues.h"
-#include "Sim.h"
+#include "engine/controls/Button.h"
 
 namespace {
 
@@ -30,7 +31,7 @@ struct TempDir {
 
 // A world object with a square to tap, counting the taps it takes.
 class TapTarget : public engine::Node {
-public:
+  public:
     TapTarget(std::string name, engine::Rect rect) : Node(std::move(name)), rect_(rect) {}
     bool hit_test(engine::Vec2 p) const override { return is_visible_in_tree() && rect_.contains(p); }
     bool on_tap(engine::Vec2) override {
@@ -40,12 +41,12 @@ public:
     std::string display_text() const override { return "target"; }
     int taps = 0;
 
-private:
+  private:
     engine::Rect rect_;
 };
 
 class SimTest : public ::testing::Test {
-protected:
+  protected:
     static void SetUpTestSuite() {
         setenv("SDL_VIDEODRIVER", "offscreen", 1);
         setenv("SDL_AUDIODRIVER", "dummy", 1);
@@ -85,7 +86,8 @@ TEST_F(SimTest, TickRunsTheClockItselfAndFramesLetTheWorldTimerRunIt) {
 }
 
 TEST_F(SimTest, PathsThatNameNothingAreRefused) {
-    for (const char* line : {"tap /root/World/Nowhere", "press /root/World/UI/No_Button", "tree /root/Nope", "tap"}) {
+    for (const char* line :
+         {"tap /root/World/Nowhere", "press /root/World/UI/No_Button", "tree /root/Nope", "tap"}) {
         std::string answer = sim.run_line(line);
         EXPECT_EQ(answer.rfind("error: ", 0), 0u) << line << " -> " << answer;
     }
@@ -143,7 +145,8 @@ TEST_F(SimTest, TreeListsTheShownZoneRootsAndNothingHidden) {
         EXPECT_EQ(listed, zone->is_visible_in_tree()) << zone->path();
     }
     world->ui()->make_child<TapTarget>("label", engine::Rect{});
-    EXPECT_NE(sim.run_line("tree /root/World/UI").find("/root/World/UI/label \"target\"\n"), std::string::npos);
+    EXPECT_NE(sim.run_line("tree /root/World/UI").find("/root/World/UI/label \"target\"\n"),
+              std::string::npos);
 }
 
 TEST_F(SimTest, ExpectComparesDumpValuesAndCountsFailures) {
@@ -157,7 +160,8 @@ TEST_F(SimTest, ExpectComparesDumpValuesAndCountsFailures) {
     EXPECT_EQ(sim.failed_expects(), 2);
     // Numbers in the game's own records compare by value too.
     EXPECT_EQ(sim.run_line("expect player_data.silver 300.0"), "ok");
-    EXPECT_EQ(sim.run_line("expect player_data.silver 301"), "FAIL player_data.silver: expected 301, got 300");
+    EXPECT_EQ(sim.run_line("expect player_data.silver 301"),
+              "FAIL player_data.silver: expected 301, got 300");
     EXPECT_EQ(sim.failed_expects(), 3);
     // The next command after a dump starts the list of sounds over.
     sim.run_line("frame");
@@ -191,7 +195,8 @@ TEST(SimValues, NumbersCompareByValue) {
 
 TEST(SimRestart, KeepsTheSameUserDirectory) {
     TempDir dir;
-    sim::Sim sim{sim::SimOptions{.user_dir = dir.path.string(), .data_dir = ORVIK_DATA_DIR, .memory = false, .seed = 1}};
+    sim::Sim sim{sim::SimOptions{
+        .user_dir = dir.path.string(), .data_dir = ORVIK_DATA_DIR, .memory = false, .seed = 1}};
     ASSERT_TRUE(sim.files().write("marker.txt", "kept"));
     EXPECT_EQ(sim.run_line("call Global.add_exp 30"), "null");
     EXPECT_EQ(sim.run_line("expect player_data.level 2"), "ok");
@@ -205,7 +210,8 @@ TEST(SimRestart, KeepsTheSameUserDirectory) {
 
     // A second driver on the same directory is the next start of the game.
     sim.finish();
-    sim::Sim again{sim::SimOptions{.user_dir = dir.path.string(), .data_dir = ORVIK_DATA_DIR, .memory = false, .seed = 2}};
+    sim::Sim again{sim::SimOptions{
+        .user_dir = dir.path.string(), .data_dir = ORVIK_DATA_DIR, .memory = false, .seed = 2}};
     EXPECT_EQ(again.run_line("expect player_data.level 2"), "ok");
 }
 

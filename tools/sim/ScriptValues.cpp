@@ -39,11 +39,13 @@ std::optional<std::vector<std::string>> split_words(std::string_view line, std::
     return words;
 }
 
-std::optional<nlohmann::json> parse_value(const std::string& word, bool bare_words_are_text, std::string& error) {
+std::optional<nlohmann::json> parse_value(const std::string& word, bool bare_words_are_text,
+                                          std::string& error) {
     if (word == "none" || word == "null") return nlohmann::json(nullptr);
     auto parsed = nlohmann::json::parse(word, nullptr, false);
     if (!parsed.is_discarded()) return parsed;
-    if (bare_words_are_text && !word.empty() && word.front() != '"' && word.front() != '[' && word.front() != '{')
+    if (bare_words_are_text && !word.empty() && word.front() != '"' && word.front() != '[' &&
+        word.front() != '{')
         return nlohmann::json(word);
     error = "not a value: " + word;
     return std::nullopt;
@@ -81,9 +83,12 @@ bool same_value(const nlohmann::json& a, const nlohmann::json& b) {
     if (a.is_number() && b.is_number()) {
         // Whole numbers compare exactly, so large counters do not lose their last digits.
         if (a.is_number_integer() && b.is_number_integer()) {
-            if (a.is_number_unsigned() && b.is_number_unsigned()) return a.get<std::uint64_t>() == b.get<std::uint64_t>();
-            if (a.is_number_unsigned()) return a.get<std::uint64_t>() <= INT64_MAX && a.get<std::int64_t>() == b.get<std::int64_t>();
-            if (b.is_number_unsigned()) return b.get<std::uint64_t>() <= INT64_MAX && a.get<std::int64_t>() == b.get<std::int64_t>();
+            if (a.is_number_unsigned() && b.is_number_unsigned())
+                return a.get<std::uint64_t>() == b.get<std::uint64_t>();
+            if (a.is_number_unsigned())
+                return a.get<std::uint64_t>() <= INT64_MAX && a.get<std::int64_t>() == b.get<std::int64_t>();
+            if (b.is_number_unsigned())
+                return b.get<std::uint64_t>() <= INT64_MAX && a.get<std::int64_t>() == b.get<std::int64_t>();
             return a.get<std::int64_t>() == b.get<std::int64_t>();
         }
         return a.get<double>() == b.get<double>();

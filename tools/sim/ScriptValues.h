@@ -14,7 +14,8 @@ std::optional<std::vector<std::string>> split_words(std::string_view line, std::
 
 // One argument word as a JSON value: numbers, "text", true, false, none (null), or any JSON.
 // A bare word that is none of these is taken as a text when `bare_words_are_text`.
-std::optional<nlohmann::json> parse_value(const std::string& word, bool bare_words_are_text, std::string& error);
+std::optional<nlohmann::json> parse_value(const std::string& word, bool bare_words_are_text,
+                                          std::string& error);
 
 // The value at a dotted path ("zones.farm.plots.0.plot_state"); numeric parts index arrays.
 // An empty path is the whole value. nullptr when the path names nothing.

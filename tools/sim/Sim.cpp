@@ -6,11 +6,11 @@
 #include <filesystem>
 
 #include "Farm_nodes/World.h"
+#include "PressButton.h"
 #include "ScriptValues.h"
 #include "TreeQuery.h"
 #include "engine/Log.h"
 #include "platform/Offscreen.h"
-#include "PressButton.h"
 
 namespace sim {
 namespace {
@@ -32,9 +32,13 @@ std::string point_text(engine::Vec2 p) {
     return buf;
 }
 
-std::string json_line(const nlohmann::json& j) { return j.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace); }
+std::string json_line(const nlohmann::json& j) {
+    return j.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
 
-bool leap_year(int y) { return (y % 4 == 0 && y % 100 != 0) || y % 400 == 0; }
+bool leap_year(int y) {
+    return (y % 4 == 0 && y % 100 != 0) || y % 400 == 0;
+}
 
 std::optional<engine::Date> parse_date(const std::string& s) {
     int y = 0, m = 0, d = 0;
@@ -59,10 +63,10 @@ std::optional<engine::Date> parse_date(const std::string& s) {
 
 Sim::Sim(SimOptions options) : options_(std::move(options)) {
     commands_ = {
-        {"tick", &Sim::cmd_tick},   {"frame", &Sim::cmd_frame},     {"tap", &Sim::cmd_tap},
-        {"press", &Sim::cmd_press}, {"call", &Sim::cmd_call},       {"dump", &Sim::cmd_dump},
-        {"tree", &Sim::cmd_tree},   {"shot", &Sim::cmd_shot},       {"restart", &Sim::cmd_restart},
-        {"focus", &Sim::cmd_focus}, {"date", &Sim::cmd_date},       {"expect", &Sim::cmd_expect},
+        {"tick", &Sim::cmd_tick},   {"frame", &Sim::cmd_frame}, {"tap", &Sim::cmd_tap},
+        {"press", &Sim::cmd_press}, {"call", &Sim::cmd_call},   {"dump", &Sim::cmd_dump},
+        {"tree", &Sim::cmd_tree},   {"shot", &Sim::cmd_shot},   {"restart", &Sim::cmd_restart},
+        {"focus", &Sim::cmd_focus}, {"date", &Sim::cmd_date},   {"expect", &Sim::cmd_expect},
         {"quit", &Sim::cmd_quit},
     };
     open_store();
@@ -165,7 +169,8 @@ engine::Node* Sim::node_at(const Words& w, std::string& error) {
         return nullptr;
     }
     const std::string& path = w[1];
-    engine::Node* node = path.starts_with("/") ? game_->tree().get_node(path) : game_->tree().root().get_node(path);
+    engine::Node* node =
+        path.starts_with("/") ? game_->tree().get_node(path) : game_->tree().root().get_node(path);
     if (!node || node->is_queued_for_deletion()) {
         error = "error: no node at " + path;
         return nullptr;

@@ -70,7 +70,8 @@ static void list_into(const engine::Node& node, std::vector<std::string>& out) {
     if (!node.visible() || node.is_queued_for_deletion()) return;
     std::string line = node.path();
     std::string text = node.display_text();
-    if (!text.empty()) line += " " + nlohmann::json(text).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    if (!text.empty())
+        line += " " + nlohmann::json(text).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
     out.push_back(std::move(line));
     for (const auto& child : node.children()) list_into(*child, out);
 }

@@ -1,0 +1,11 @@
+// The heap's upgrade menu in build mode.
+#include "Buildings/compost.h"
+#include "Game.h"
+#include "Managers/Global.h"
+#include "UI/compost_without_worker.h"
+
+namespace orvik::Buildings {
+
+void compost::open_plot_menu() { UI::open_upgrade_menu(game_, *this, Global::PLOT_COMPOST, zone_ID, {WIDTH, HEIGHT}); }
+
+}  // namespace orvik::Buildings

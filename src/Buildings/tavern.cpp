@@ -1,0 +1,38 @@
+#include "Buildings/tavern.h"
+
+#include "Buildings/Art.h"
+#include "Game.h"
+#include "Managers/SoundManager.h"
+#include "UI/ScreenOpeners.h"
+
+namespace orvik::Buildings {
+
+tavern::tavern(Game& game, std::string zone, engine::Rect b)
+    : RestingBuilding("tavern", zone, b, "🍺", "Tavern"), game_(game) {}
+
+void tavern::ready() {
+    animation = zone_ID;
+    frame = 0;
+}
+
+bool tavern::tap_tavern() {
+    if (!is_visible_in_tree()) return false;
+    // The tutorial's hiring step hooks in here.
+    game_.SoundManager->play_click_sound();
+    UI::open_hire_menu(game_);
+    return true;
+}
+
+void tavern::draw(engine::Canvas& c) {
+    const art::ZoneLook& look = art::zone_look(zone_ID);
+    const engine::Rect r = box.translated(global_position());
+    engine::Rect walls = art::house(c, {r.x + 6, r.y + 4, r.w - 12, r.h - 36}, look);
+    // Two lit windows and a hanging mug sign.
+    const engine::Color window{255, 220, 120, 255};
+    c.fill_rounded_rect({walls.x + 10, walls.y + 12, 30, 26}, 4, window);
+    c.fill_rounded_rect({walls.x + walls.w - 40, walls.y + 12, 30, 26}, 4, window);
+    c.glyph("🍺", {r.x + r.w / 2 - 22, r.y + 14, 44, 44});
+    art::name_tag(c, r, "Tavern", look);
+}
+
+}  // namespace orvik::Buildings

@@ -1,0 +1,159 @@
+#include "UI/PlotMenus.h"
+
+#include "Game.h"
+#include "Managers/Global.h"
+#include "Managers/SoundManager.h"
+#include "Managers/ZoneManager.h"
+#include "Plot_nodes/plotNode.h"
+#include "UI/ScreenOpeners.h"
+#include "UI/Widgets.h"
+#include "engine/Log.h"
+
+namespace UI {
+
+using namespace menu_parts;
+
+namespace {
+constexpr float PLOT = orvik::PlotNode::SIZE;
+// The plot menu is a little wider than its plot and stops short of the next row's menus.
+constexpr float MENU_W = 220;
+constexpr float PAD = 4;
+constexpr float HALF_W = (MENU_W - 3 * PAD) / 2;
+constexpr float MENU_X = (PLOT - MENU_W) / 2;
+constexpr float MENU_TOP = -28;
+}  // namespace
+
+// ---- level_needed_for_plot ----
+
+level_needed_for_plot::level_needed_for_plot(orvik::Game&)
+    : Screen("level_needed_for_plot", "UI/level_needed_for_plot") {
+    // Over the plot's own level pill, under its lock.
+    auto* board = add_board(*this, "Board", {10, 84, PLOT - 20, 54});
+    board->blocks_taps = false;  // a sign: nothing to press, the plot keeps its taps
+    label_ = add_label(*board, "Label", "", {4, 0, PLOT - 28, 54}, 30, engine::theme::text_dark);
+}
+
+void level_needed_for_plot::init(int lvl) { label_->set_text("lvl." + std::to_string(lvl)); }
+
+// ---- buy_plot_ui ----
+
+buy_plot_ui::buy_plot_ui(orvik::Game& game) : Screen("buy_plot_ui", "UI/buy_plot_ui"), game_(game) {
+    constexpr float W = 200, H = 164;
+    auto* board = add_board(*this, "Board", {(PLOT - W) / 2, (PLOT - H) / 2, W, H});
+    price_ = board->make_child<PriceRow>("Price", engine::Vec2{W - 12, 48});
+    price_->position = {6, 8};
+    buy_ = add_button(*board, "Buy_Button", "Buy", {6, 62, W - 12, THUMB}, "🔨");
+    buy_->pressed.connect(*this, "_on_buy_button_pressed", [this] { _on_buy_button_pressed(); });
+}
+
+void buy_plot_ui::set_price(long long a_silver, long long a_gold, long long a_gems) {
+    price_value_ = {a_silver, a_gold, a_gems};
+    price_->set_amounts(a_silver, a_gold, a_gems, "FREE");
+    check_for_availability();
+}
+
+void buy_plot_ui::check_for_availability() {
+    buy_->set_disabled(!game_.Global->do_we_have_enough_money(price_value_.silver, price_value_.gold, price_value_.gems));
+}
+
+void buy_plot_ui::_on_buy_button_pressed() {
+    const orvik::Price p = price_value_;
+    if (game_.Global->do_we_have_enough_money(p.silver, p.gold, p.gems)) {
+        // The tutorial's buying step hooks in here.
+        game_.SoundManager->play_build_sound();
+        destroy_self();
+    }
+    // The zone refuses a purchase it cannot be paid for, so this runs in every case.
+    if (orvik::ZoneManager* zone = game_.zone_manager(zone_id_))
+        zone->buy_plot_with_ID(plot_id_, p.silver, p.gold, p.gems);
+    else
+        engine::log_line("buy_plot_ui: no zone named " + zone_id_);
+}
+
+// ---- ocuppied_plot ----
+
+ocuppied_plot::ocuppied_plot(orvik::Game& game) : Screen("ocuppied_plot", "UI/ocuppied_plot"), game_(game) {
+    board_ = add_board(*this, "Board", {MENU_X, MENU_TOP, MENU_W, 3 * PAD + 2 * THUMB});
+
+    plant_section_ = board_->make_child<engine::Control>("Plant_section", engine::Vec2{HALF_W, THUMB});
+    plant_section_->position = {PAD, PAD};
+    add_icon_button(*plant_section_, "Plant_Button", "🌱", "Plant", {0, 0, HALF_W, THUMB})
+        ->pressed.connect(*this, "_on_plant_button_pressed", [this] { _on_plant_button_pressed(); });
+
+    sell_section_ = board_->make_child<engine::Control>("Sell_section", engine::Vec2{HALF_W, THUMB});
+    sell_section_->position = {PAD, PAD};
+    sell_ = add_icon_button(*sell_section_, "Sell_Button", "🌱", "Dig up", {0, 0, HALF_W, THUMB});
+    style::as_close(*sell_);
+    sell_->pressed.connect(*this, "_on_sell_button_pressed", [this] { _on_sell_button_pressed(); });
+    sell_section_->set_visible(false);
+
+    auto* assign = add_icon_button(*board_, "Assign_Button", "👷", "Worker", {2 * PAD + HALF_W, PAD, HALF_W, THUMB});
+    as_assign(*assign);
+    assign->pressed.connect(*this, "_on_assign_button_pressed", [this] { _on_assign_button_pressed(); });
+
+    upgrade_block_ = board_->make_child<engine::Control>("Upgrade_block", engine::Vec2{MENU_W - 2 * PAD, THUMB});
+    upgrade_block_->position = {PAD, 2 * PAD + THUMB};
+    upgrade_ = add_price_button(*upgrade_block_, "Upgrade_Button", "Fence ⬆", {0, 0, MENU_W - 2 * PAD, THUMB});
+    as_upgrade(*upgrade_.button);
+    upgrade_.button->pressed.connect(*this, "_on_upgrade_button_pressed", [this] { _on_upgrade_button_pressed(); });
+    upgrade_block_->set_visible(false);
+    fit_board();
+}
+
+void ocuppied_plot::set_upgr_cost(int fence_level) {
+    upgrade_price_.reset();
+    if (fence_level < 2) upgrade_price_ = game_.Global->upgrade_cost("plot", zone_id_, fence_level);
+    if (fence_level < 2 && !upgrade_price_)
+        engine::log_line("ocuppied_plot: no fence price for zone " + zone_id_ + " at level " + std::to_string(fence_level));
+    if (upgrade_price_) upgrade_.price->set_amounts(upgrade_price_->silver, upgrade_price_->gold, upgrade_price_->gems);
+    upgrade_block_->set_visible(upgrade_price_.has_value());
+    fit_board();
+}
+
+void ocuppied_plot::set_occupation(bool oc) {
+    plant_section_->set_visible(!oc);
+    sell_section_->set_visible(oc);
+}
+
+void ocuppied_plot::set_crop_texture(const std::string& texture) {
+    if (texture.empty()) return;
+    if (auto* pic = dynamic_cast<engine::Picture*>(sell_->find_child("Picture"))) pic->set_glyph(texture);
+}
+
+void ocuppied_plot::fit_board() {
+    const float h = upgrade_block_->visible() ? 3 * PAD + 2 * THUMB : 2 * PAD + THUMB;
+    board_->set_size({MENU_W, h});
+    // Without the fence row the menu sits on the plot's middle.
+    board_->position.y = upgrade_block_->visible() ? MENU_TOP : (PLOT - h) / 2;
+}
+
+void ocuppied_plot::_on_sell_button_pressed() {
+    game_.SoundManager->play_click_sound();
+    close_all_UI_for_plots(game_);
+    game_.Global->sell_crop(zone_id_, plot_id_);
+}
+
+void ocuppied_plot::_on_plant_button_pressed() {
+    game_.SoundManager->play_click_sound();
+    // The tutorial's planting step hooks in here.
+    close_all_UI_for_plots(game_);
+    open_plant_menu(game_, zone_id_, plot_id_);
+}
+
+void ocuppied_plot::_on_assign_button_pressed() {
+    game_.SoundManager->play_click_sound();
+    close_all_UI_for_plots(game_);
+    open_assign_UI(game_, zone_id_, plot_id_);
+}
+
+void ocuppied_plot::_on_upgrade_button_pressed() {
+    if (!upgrade_price_) return;
+    const orvik::Price p = *upgrade_price_;
+    if (!game_.Global->take_money(p.silver, p.gold, p.gems)) return;  // the deny sound has played
+    game_.SoundManager->play_build_sound();
+    if (orvik::ZoneManager* zone = game_.zone_manager(zone_id_)) zone->upgrade_plot_by_ID(plot_id_);
+    close_all_UI_for_plots(game_);
+    open_build_menu_for_each_plot(game_);
+}
+
+}  // namespace UI

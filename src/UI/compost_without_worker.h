@@ -1,0 +1,58 @@
+#pragma once
+#include <optional>
+#include <string>
+
+#include "Managers/GlobalRecords.h"
+#include "UI/MenuParts.h"
+#include "UI/Screen.h"
+
+namespace orvik {
+class Game;
+}
+
+namespace UI {
+
+// The upgrade menu of a compost heap (plot 9), a factory (5) or a shop (15): the price
+// of the next level and, for the heap and the factory, the worker post.
+class compost_without_worker : public Screen {
+public:
+    static constexpr float WIDTH = 236;
+
+    explicit compost_without_worker(orvik::Game& game);
+
+    void set_plot_ID(int id);
+    // Before the price: the building's level and tables are the zone's.
+    void set_zone_ID(std::string id) { zone_id_ = std::move(id); }
+    void set_upgr_cost_comp(const std::string& zone_ID);
+    void set_upgr_cost_fact(const std::string& zone_ID);
+    void set_upgr_cost_shop(const std::string& zone_ID);
+
+    void _on_upgrade_button_pressed();
+    void _on_assign_button_pressed();
+
+    engine::Control* content() const { return content_; }
+    const menu_parts::PriceButton& upgrade() const { return upgrade_; }
+    engine::Button* assign_button() const { return assign_; }
+    const std::optional<orvik::Price>& price() const { return price_; }
+    // Where the menu stands over its building (local to it), so it stays inside the building's box.
+    void place_over(engine::Vec2 building_size);
+
+private:
+    void show_price(const char* what, int level, std::optional<orvik::Price> price);
+    void fit();
+
+    orvik::Game& game_;
+    int plot_id_ = 0;
+    std::string zone_id_;
+    std::optional<orvik::Price> price_;
+    engine::Panel* board_ = nullptr;
+    engine::Control* content_ = nullptr;
+    menu_parts::PriceButton upgrade_;
+    engine::Button* assign_ = nullptr;
+};
+
+// Opens the upgrade menu of a building (PLOT_COMPOST, PLOT_FACTORY or PLOT_SHOP) over it.
+compost_without_worker* open_upgrade_menu(orvik::Game& game, engine::Node& building, int plot_ID,
+                                          const std::string& zone_ID, engine::Vec2 building_size);
+
+}  // namespace UI

@@ -1,0 +1,259 @@
+// The SDL canvas drawing for real: shapes, text and pictures in screenshots, and its caches.
+#include <SDL.h>
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "engine/Log.h"
+#include "engine/Node.h"
+#include "platform/Frame.h"
+#include "platform/Offscreen.h"
+#include "platform/SdlCanvas.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using engine::Color;
+using engine::Rect;
+
+// A node that draws whatever the test gives it.
+class Sketch : public engine::Node {
+public:
+    explicit Sketch(std::function<void(engine::Canvas&)> paint) : Node("sketch"), paint_(std::move(paint)) {}
+    void draw(engine::Canvas& c) override { paint_(c); }
+
+private:
+    std::function<void(engine::Canvas&)> paint_;
+};
+
+// A PNG read back, to look at its pixels.
+class Picture {
+public:
+    explicit Picture(const std::string& path) {
+        if (SDL_Surface* raw = IMG_Load(path.c_str())) {
+            surface_ = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_ARGB8888, 0);
+            SDL_FreeSurface(raw);
+        }
+    }
+    ~Picture() { SDL_FreeSurface(surface_); }
+    bool ok() const { return surface_ != nullptr; }
+    int w() const { return surface_->w; }
+    int h() const { return surface_->h; }
+    Color at(int x, int y) const {
+        auto* row = static_cast<const Uint8*>(surface_->pixels) + y * surface_->pitch;
+        Uint32 p = reinterpret_cast<const Uint32*>(row)[x];
+        return {Uint8(p >> 16), Uint8(p >> 8), Uint8(p), Uint8(p >> 24)};
+    }
+    // How many pixels in the rectangle satisfy `test`.
+    int count(Rect r, const std::function<bool(Color)>& test) const {
+        int n = 0;
+        for (int y = int(r.y); y < int(r.y + r.h); ++y)
+            for (int x = int(r.x); x < int(r.x + r.w); ++x) n += test(at(x, y));
+        return n;
+    }
+
+private:
+    SDL_Surface* surface_ = nullptr;
+};
+
+class OffscreenCanvas : public ::testing::Test {
+protected:
+    void SetUp() override {
+        setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+        std::string tmpl = (fs::temp_directory_path() / "orvik-canvas-XXXXXX").string();
+        dir_ = mkdtemp(tmpl.data());
+    }
+    void TearDown() override {
+        std::error_code ec;
+        fs::remove_all(dir_, ec);
+    }
+
+    std::string shoot(std::function<void(engine::Canvas&)> paint) {
+        engine::SceneTree tree;
+        tree.root().make_child<Sketch>(std::move(paint));
+        tree.start();
+        std::string path = (dir_ / "shot.png").string();
+        platform::OffscreenRenderer renderer;
+        EXPECT_TRUE(renderer.ok());
+        EXPECT_TRUE(renderer.save_png(tree, path));
+        return path;
+    }
+
+    fs::path dir_;
+};
+
+bool dark(Color c) {
+    return c.r < 90 && c.g < 90 && c.b < 90;
+}
+bool tomato_red(Color c) {
+    return c.r > 170 && c.g < 110 && c.b < 110;
+}
+
+TEST_F(OffscreenCanvas, ScreenshotShowsTextAndAPicture) {
+    auto path = shoot([](engine::Canvas& c) {
+        c.fill_rect({60, 100, 600, 200}, {255, 255, 255, 255});
+        c.text("Orvik farm", {60, 100, 600, 200}, 64, {20, 20, 20, 255});
+        c.glyph("🍅", {260, 500, 200, 200});
+    });
+    Picture pic(path);
+    ASSERT_TRUE(pic.ok());
+    ASSERT_EQ(pic.w(), engine::LOGICAL_WIDTH);
+    ASSERT_EQ(pic.h(), engine::LOGICAL_HEIGHT);
+
+    int ink = pic.count({60, 100, 600, 200}, dark);
+    EXPECT_GT(ink, 2000) << "the text left no ink";
+    EXPECT_LT(ink, 600 * 200 / 2) << "the text box is not a filled block";
+    EXPECT_EQ(pic.count({60, 100, 600, 20}, dark), 0) << "a 64 px line stays in the middle of a 200 px box";
+
+    EXPECT_GT(pic.count({260, 500, 200, 200}, tomato_red), 4000) << "no tomato drawn";
+    EXPECT_EQ(pic.at(10, 1270), platform::BACKGROUND) << "the rest is the ground";
+}
+
+TEST_F(OffscreenCanvas, ShapesFillWhereTheyShould) {
+    const Color blue{30, 60, 200, 255};
+    auto path = shoot([&](engine::Canvas& c) {
+        c.fill_rounded_rect({100, 100, 200, 100}, 40, blue);
+        c.fill_circle({500, 150}, 50, blue);
+        c.line({100, 400}, {600, 400}, 10, blue);
+        c.stroke_rect({100, 600, 300, 200}, 8, blue);
+        c.fill_rect({400, 900, 100, 100}, {255, 0, 0, 128});  // half see-through over the ground
+    });
+    Picture pic(path);
+    ASSERT_TRUE(pic.ok());
+    EXPECT_EQ(pic.at(200, 150), blue) << "rounded rectangle centre";
+    EXPECT_EQ(pic.at(102, 102), platform::BACKGROUND) << "its corner is cut round";
+    EXPECT_EQ(pic.at(200, 102), blue) << "its straight edge is not";
+    EXPECT_EQ(pic.at(500, 150), blue) << "circle centre";
+    EXPECT_EQ(pic.at(455, 105), platform::BACKGROUND) << "outside the circle, inside its box";
+    EXPECT_EQ(pic.at(350, 398), blue) << "a wide line is wide";
+    EXPECT_EQ(pic.at(350, 410), platform::BACKGROUND);
+    EXPECT_EQ(pic.at(102, 700), blue) << "the frame's edge";
+    EXPECT_EQ(pic.at(250, 700), platform::BACKGROUND) << "the frame's inside is left alone";
+    Color mixed = pic.at(450, 950);
+    EXPECT_GT(mixed.r, 150);
+    EXPECT_GT(mixed.g, 40) << "alpha blends with what is below";
+}
+
+class CanvasCache : public ::testing::Test {
+protected:
+    void SetUp() override {
+        surface_ = SDL_CreateRGBSurfaceWithFormat(0, 1440, 2560, 32, SDL_PIXELFORMAT_ARGB8888);
+        ASSERT_TRUE(surface_);
+        renderer_ = SDL_CreateSoftwareRenderer(surface_);
+        ASSERT_TRUE(renderer_);
+        canvas_ = std::make_unique<platform::SdlCanvas>(renderer_);
+        ASSERT_TRUE(canvas_->has_text_font());
+        ASSERT_TRUE(canvas_->has_emoji_font());
+    }
+    void TearDown() override {
+        canvas_.reset();
+        SDL_DestroyRenderer(renderer_);
+        SDL_FreeSurface(surface_);
+    }
+    SDL_Surface* surface_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    std::unique_ptr<platform::SdlCanvas> canvas_;
+};
+
+TEST_F(CanvasCache, APictureIsScaledOncePerDrawnSize) {
+    for (int i = 0; i < 50; ++i) canvas_->glyph("🌽", {float(i * 10), 100, 64, 64});
+    EXPECT_EQ(canvas_->glyph_scalings(), 1);
+    canvas_->glyph("🌽", {0, 300, 128, 128});
+    canvas_->glyph("🥕", {0, 500, 64, 64});
+    EXPECT_EQ(canvas_->glyph_scalings(), 3);
+    for (int i = 0; i < 20; ++i) {
+        canvas_->glyph("🌽", {0, 300, 128, 128}, std::uint8_t(i * 10));  // fading reuses the texture
+        canvas_->glyph("🥕", {0, 500, 64, 64});
+    }
+    EXPECT_EQ(canvas_->glyph_scalings(), 3);
+    EXPECT_EQ(canvas_->cached_glyphs(), 3u);
+}
+
+TEST_F(CanvasCache, TextIsRenderedOncePerTextSizeAndColour) {
+    for (int i = 0; i < 30; ++i) canvas_->text("300", {0, 0, 200, 50}, 30, {0, 0, 0, 255});
+    EXPECT_EQ(canvas_->text_renders(), 1);
+    canvas_->text("300", {0, 0, 200, 50}, 30, {0, 0, 0, 100});  // only the alpha differs
+    EXPECT_EQ(canvas_->text_renders(), 1);
+    canvas_->text("300", {0, 0, 200, 50}, 30, {255, 0, 0, 255});
+    canvas_->text("300", {0, 0, 200, 50}, 40, {0, 0, 0, 255});
+    canvas_->text("301", {0, 0, 200, 50}, 30, {0, 0, 0, 255});
+    EXPECT_EQ(canvas_->text_renders(), 4);
+}
+
+TEST_F(CanvasCache, ChangingCountdownsDoNotGrowTheCacheWithoutBound) {
+    for (int i = 0; i < 5000; ++i) canvas_->text(std::to_string(i), {0, 0, 200, 50}, 24, {0, 0, 0, 255});
+    EXPECT_LE(canvas_->cached_texts(), 1024u);
+}
+
+TEST_F(CanvasCache, HiDpiRendersTextAtThePixelSizeAndMeasuresInLogicalUnits) {
+    canvas_->set_letterbox({0, 0, 1});
+    engine::Vec2 at1 = canvas_->measure_text("Harvest", 32);
+    canvas_->set_letterbox({0, 0, 2});
+    engine::Vec2 at2 = canvas_->measure_text("Harvest", 32);
+    EXPECT_NEAR(at1.x, at2.x, 3);
+    EXPECT_NEAR(at1.y, at2.y, 2);
+    EXPECT_GT(at1.x, 60);
+
+    // Drawn at scale 2, the text's ink is twice as tall in pixels as at scale 1: it was
+    // rendered at 64 px, not a 32 px texture stretched.
+    auto ink_height = [&](float scale) {
+        canvas_->set_letterbox({0, 0, scale});
+        SDL_SetRenderDrawColor(renderer_, 255, 255, 255, 255);
+        SDL_RenderClear(renderer_);
+        canvas_->text("H", {0, 0, 200, 100}, 32, {0, 0, 0, 255}, engine::HAlign::Left, engine::VAlign::Top);
+        SDL_RenderPresent(renderer_);
+        int top = -1, bottom = -1;
+        for (int y = 0; y < 400; ++y) {
+            auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface_->pixels) +
+                                                        y * surface_->pitch);
+            for (int x = 0; x < 400; ++x)
+                if ((row[x] & 0xFF) < 100) {
+                    if (top < 0) top = y;
+                    bottom = y;
+                    break;
+                }
+        }
+        return bottom - top + 1;
+    };
+    int h1 = ink_height(1);
+    int h2 = ink_height(2);
+    EXPECT_GT(h1, 15);
+    EXPECT_NEAR(h2, 2 * h1, 2);
+}
+
+TEST_F(CanvasCache, AMissingPictureDrawsNothingAndSaysSoOnce) {
+    engine::LogCapture log;
+    for (int i = 0; i < 10; ++i) canvas_->glyph("q", {0, 0, 64, 64});
+    canvas_->glyph(std::string("\xF0\x9F", 2), {0, 0, 64, 64});  // cut-off UTF-8
+    EXPECT_EQ(canvas_->glyph_scalings(), 0);
+    EXPECT_EQ(log.lines.size(), 2u);
+}
+
+TEST(CanvasFonts, MissingFontFilesStillDrawShapes) {
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 720, 1280, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+    ASSERT_TRUE(renderer);
+    {
+        engine::LogCapture log;
+        platform::SdlCanvas canvas(renderer, {"/nonexistent/font.ttf", "/nonexistent/emoji.ttf"});
+        EXPECT_FALSE(canvas.has_text_font());
+        EXPECT_FALSE(canvas.has_emoji_font());
+        EXPECT_EQ(log.lines.size(), 2u);
+        canvas.text("hello", {0, 0, 100, 100}, 20, {0, 0, 0, 255});
+        canvas.glyph("🍅", {0, 0, 100, 100});
+        EXPECT_EQ(canvas.measure_text("hello", 20), (engine::Vec2{0, 0}));
+        canvas.fill_rect({0, 0, 10, 10}, {1, 2, 3, 255});
+        SDL_RenderPresent(renderer);
+        EXPECT_EQ(static_cast<const Uint32*>(surface->pixels)[0] & 0xFFFFFF, 0x010203u);
+    }
+    SDL_DestroyRenderer(renderer);
+    SDL_FreeSurface(surface);
+}
+
+}  // namespace

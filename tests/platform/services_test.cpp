@@ -1,0 +1,75 @@
+// The small platform services: the user directory, web addresses, the calendar.
+#include <gtest/gtest.h>
+
+#include <ctime>
+#include <filesystem>
+#include <fstream>
+
+#include "engine/Log.h"
+#include "platform/PrefPath.h"
+#include "platform/SdlUrlOpener.h"
+#include "platform/SystemCalendar.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+TEST(PrefPath, AGivenDirectoryIsCreatedAndUsed) {
+    std::string tmpl = (fs::temp_directory_path() / "orvik-pref-XXXXXX").string();
+    fs::path base = mkdtemp(tmpl.data());
+    fs::path dir = base / "a" / "b";
+    auto got = platform::pref_path(dir.string());
+    ASSERT_TRUE(got);
+    EXPECT_EQ(*got, dir.string());
+    EXPECT_TRUE(fs::is_directory(dir));
+
+    engine::LogCapture log;
+    fs::path file = base / "plain_file";
+    { std::ofstream(file) << "x"; }
+    EXPECT_FALSE(platform::pref_path(file.string())) << "a file is not a directory";
+    EXPECT_FALSE(platform::pref_path(std::string()));
+    EXPECT_EQ(log.lines.size(), 2u);
+    fs::remove_all(base);
+}
+
+struct UrlCase {
+    const char* url;
+    bool openable;
+};
+
+class OpenableUrl : public ::testing::TestWithParam<UrlCase> {};
+
+TEST_P(OpenableUrl, OnlyWebAndStorePages) {
+    EXPECT_EQ(platform::is_openable_url(GetParam().url), GetParam().openable) << GetParam().url;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, OpenableUrl,
+    ::testing::Values(UrlCase{"https://play.google.com/store/apps/details?id=x", true},
+                      UrlCase{"http://example.org/", true}, UrlCase{"HTTPS://EXAMPLE.ORG", true},
+                      UrlCase{"market://details?id=org.orvik", true}, UrlCase{"https://", false},
+                      UrlCase{"", false}, UrlCase{"file:///etc/passwd", false},
+                      UrlCase{"javascript:alert(1)", false}, UrlCase{"/usr/bin/xterm", false},
+                      UrlCase{"https://a.org/ --help", false}, UrlCase{"https://a.org/\n-e", false}));
+
+TEST(SdlUrlOpener, RefusesAndReportsABadAddress) {
+    engine::LogCapture log;
+    platform::SdlUrlOpener opener;
+    EXPECT_FALSE(opener.open_url("file:///etc/passwd"));
+    EXPECT_EQ(log.lines.size(), 1u);
+}
+
+TEST(SystemCalendar, GivesTodaysLocalDate) {
+    std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    auto d = platform::SystemCalendar().today();
+    // Around midnight the two readings may straddle the day; the year cannot be far off.
+    EXPECT_NEAR(d.year, local.tm_year + 1900, 1);
+    EXPECT_GE(d.month, 1);
+    EXPECT_LE(d.month, 12);
+    EXPECT_GE(d.day, 1);
+    EXPECT_LE(d.day, 31);
+}
+
+}  // namespace
