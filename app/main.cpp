@@ -90,6 +90,8 @@ int main(int argc, char** argv) {
     // No joystick or sensor is ever opened: the game is played by touch and mouse.
     SDL_SetHint(SDL_HINT_ACCELEROMETER_AS_JOYSTICK, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    // The phone's back button closes the top screen instead of leaving the app.
+    SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
     SDL_SetHint(SDL_HINT_APP_NAME, "Orvik");
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         std::fprintf(stderr, "orvik: cannot start the display: %s\n", SDL_GetError());

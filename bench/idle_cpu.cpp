@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -13,7 +14,12 @@
 namespace {
 
 constexpr double SETTLE_SECONDS = 2;
-constexpr double IDLE_SECONDS = 10;
+// ORVIK_IDLE_SECONDS=60 measures a whole minute instead.
+double idle_seconds() {
+    const char* s = std::getenv("ORVIK_IDLE_SECONDS");
+    double v = s ? std::atof(s) : 0;
+    return v > 0 ? v : 10;
+}
 
 // User plus system time of every thread of the process, in seconds.
 double cpu_seconds(pid_t pid) {
@@ -34,7 +40,7 @@ double cpu_seconds(pid_t pid) {
 
 void BM_IdleCpu(benchmark::State& state) {
     for (auto _ : state) {
-        bench::AppProcess app({"--quit-after", std::to_string(SETTLE_SECONDS + IDLE_SECONDS + 1)});
+        bench::AppProcess app({"--quit-after", std::to_string(SETTLE_SECONDS + idle_seconds() + 1)});
         if (!app.started()) {
             state.SkipWithError("cannot start " ORVIK_APP_BIN);
             return;
@@ -43,7 +49,7 @@ void BM_IdleCpu(benchmark::State& state) {
         std::this_thread::sleep_for(std::chrono::duration<double>(SETTLE_SECONDS));
         double before = cpu_seconds(app.pid());
         auto t0 = std::chrono::steady_clock::now();
-        std::this_thread::sleep_for(std::chrono::duration<double>(IDLE_SECONDS));
+        std::this_thread::sleep_for(std::chrono::duration<double>(idle_seconds()));
         double after = cpu_seconds(app.pid());
         double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
         std::string out;

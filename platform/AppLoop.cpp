@@ -27,7 +27,11 @@ double seconds_now() {
 class AppLoop {
 public:
     AppLoop(SdlWindow& window, orvik::Game& game, const LoopOptions& options)
-        : window_(window), game_(game), options_(options), pacer_(options.max_fps, options.idle_wake) {}
+        : window_(window),
+          game_(game),
+          options_(options),
+          pacer_(options.max_fps, options.idle_wake),
+          blocking_wait_(!window.headless()) {}
 
     int run() {
         // Motion is never needed (a tap is judged from its press and release) and
@@ -67,7 +71,18 @@ private:
     void wait_and_handle_events(double wait_seconds) {
         SDL_Event e;
         int ms = int(std::ceil(wait_seconds * 1000.0));
-        if (ms > 0 ? SDL_WaitEventTimeout(&e, ms) : SDL_PollEvent(&e)) {
+        bool got = false;
+        if (ms <= 0) {
+            got = SDL_PollEvent(&e);
+        } else if (blocking_wait_) {
+            got = SDL_WaitEventTimeout(&e, ms);
+        } else {
+            // Without a screen SDL can only wait by polling every millisecond; nothing
+            // arrives there that cannot wait for the next step, so sleep instead.
+            SDL_Delay(Uint32(ms));
+            got = SDL_PollEvent(&e);
+        }
+        if (got) {
             handle(e);
             while (running_ && SDL_PollEvent(&e)) handle(e);
         }
@@ -187,6 +202,7 @@ private:
     bool running_ = true;
     bool presented_ = false;
     int frames_ = 0;
+    bool blocking_wait_;
 };
 
 }  // namespace

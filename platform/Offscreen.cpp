@@ -41,6 +41,7 @@ OffscreenRenderer::OffscreenRenderer() : impl_(std::make_unique<Impl>()) {
         return;
     }
     impl_->canvas = std::make_unique<SdlCanvas>(impl_->renderer);
+    impl_->canvas->set_direct_target(impl_->surface);
 }
 
 OffscreenRenderer::~OffscreenRenderer() = default;

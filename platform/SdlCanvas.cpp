@@ -6,6 +6,7 @@
 #include <numbers>
 
 #include "engine/Log.h"
+#include "platform/SurfaceFill.h"
 
 namespace platform {
 
@@ -101,7 +102,7 @@ SdlCanvas::SdlCanvas(SDL_Renderer* renderer, const FontFiles& fonts) : renderer_
     emoji_font_ = TTF_OpenFont(fonts.emoji.c_str(), EMOJI_STRIKE);
     if (!emoji_font_)
         engine::log_line("canvas: cannot open the picture font " + fonts.emoji + ": " + TTF_GetError());
-    if (renderer_) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    if (renderer_) SDL_SetRenderDrawBlendMode(renderer_, blend_);
 }
 
 SdlCanvas::~SdlCanvas() {
@@ -127,6 +128,12 @@ void SdlCanvas::log_once(const std::string& what) {
 }
 
 void SdlCanvas::set_color(engine::Color c) {
+    // An opaque fill is a plain copy; blending it costs the software renderer many times more.
+    SDL_BlendMode mode = c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+    if (mode != blend_) {
+        SDL_SetRenderDrawBlendMode(renderer_, mode);
+        blend_ = mode;
+    }
     SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
 }
 
@@ -134,12 +141,25 @@ void SdlCanvas::clear(engine::Color color) {
     fill_rect({0, 0, float(engine::LOGICAL_WIDTH), float(engine::LOGICAL_HEIGHT)}, color);
 }
 
+void SdlCanvas::fill_pixel_rects(const SDL_Rect* rects, int count, engine::Color color) {
+    if (count <= 0) return;
+    if (direct_ && color.a == 255) {
+        SDL_RenderFlush(renderer_);  // what was drawn before must be under this
+        fill_surface_rects(direct_, rects, count, SDL_MapRGBA(direct_->format, color.r, color.g, color.b, 255));
+        return;
+    }
+    set_color(color);
+    SDL_RenderFillRects(renderer_, rects, count);
+}
+
 void SdlCanvas::fill_rect(engine::Rect r, engine::Color color) {
     if (r.w <= 0 || r.h <= 0) return;
     engine::Rect p = box_.to_pixels(r);
-    SDL_FRect rect{p.x, p.y, p.w, p.h};
-    set_color(color);
-    SDL_RenderFillRectF(renderer_, &rect);
+    // Edges rounded to whole pixels, so panels side by side neither gap nor overlap.
+    int x0 = int(std::lround(p.x));
+    int y0 = int(std::lround(p.y));
+    SDL_Rect rect{x0, y0, int(std::lround(p.x + p.w)) - x0, int(std::lround(p.y + p.h)) - y0};
+    if (rect.w > 0 && rect.h > 0) fill_pixel_rects(&rect, 1, color);
 }
 
 void SdlCanvas::stroke_rect(engine::Rect r, float width, engine::Color color) {
@@ -153,6 +173,7 @@ void SdlCanvas::stroke_rect(engine::Rect r, float width, engine::Color color) {
 
 void SdlCanvas::fill_polygon(const std::vector<SDL_FPoint>& outline, engine::Color color) {
     if (outline.size() < 3) return;
+    set_color(color);  // the blend mode: geometry without a texture uses the renderer's
     // A fan from the centroid: every shape drawn this way is convex.
     SDL_FPoint mid{0, 0};
     for (const auto& p : outline) {
@@ -182,20 +203,26 @@ void SdlCanvas::fill_rounded_rect(engine::Rect r, float radius, engine::Color co
         fill_rect(r, color);
         return;
     }
-    int steps = std::clamp(int(std::ceil(rad / 3)), 2, 16);
-    std::vector<SDL_FPoint> outline;
-    outline.reserve(std::size_t(steps + 1) * 4);
-    // Corner centres clockwise from the top right, each with the quarter it sweeps.
-    const float cx[4] = {p.x + p.w - rad, p.x + p.w - rad, p.x + rad, p.x + rad};
-    const float cy[4] = {p.y + rad, p.y + p.h - rad, p.y + p.h - rad, p.y + rad};
-    for (int corner = 0; corner < 4; ++corner) {
-        float start = PI * (-0.5f + 0.5f * float(corner));
-        for (int i = 0; i <= steps; ++i) {
-            float a = start + PI * 0.5f * float(i) / float(steps);
-            outline.push_back({cx[corner] + rad * std::cos(a), cy[corner] + rad * std::sin(a)});
-        }
-    }
-    fill_polygon(outline, color);
+    // Whole-pixel rows, so no row is blended twice where a see-through panel is drawn.
+    int top = int(std::lround(p.y));
+    int bottom = int(std::lround(p.y + p.h));
+    float left = p.x;
+    float right = p.x + p.w;
+    spans_.clear();
+    auto row = [&](int y) {
+        float yc = float(y) + 0.5f;
+        float dy = yc < float(top) + rad ? float(top) + rad - yc : yc - (float(bottom) - rad);
+        float inset = rad - std::sqrt(std::max(0.0f, rad * rad - dy * dy));
+        int x0 = int(std::lround(left + inset));
+        int x1 = int(std::lround(right - inset));
+        if (x1 > x0) spans_.push_back({x0, y, x1 - x0, 1});
+    };
+    int band = std::min(int(std::ceil(rad)), (bottom - top) / 2);
+    for (int y = top; y < top + band; ++y) row(y);
+    int x0 = int(std::lround(left));
+    if (bottom - band > top + band) spans_.push_back({x0, top + band, int(std::lround(right)) - x0, bottom - top - 2 * band});
+    for (int y = std::max(bottom - band, top + band); y < bottom; ++y) row(y);
+    fill_pixel_rects(spans_.data(), int(spans_.size()), color);
 }
 
 void SdlCanvas::line(engine::Vec2 a, engine::Vec2 b, float width, engine::Color color) {
@@ -221,14 +248,16 @@ void SdlCanvas::fill_circle(engine::Vec2 center, float radius, engine::Color col
     float rad = radius * box_.scale;
     if (rad <= 0) return;
     engine::Vec2 c = box_.to_pixels(center);
-    int steps = std::clamp(int(std::ceil(rad)), 12, 72);
-    std::vector<SDL_FPoint> outline;
-    outline.reserve(std::size_t(steps));
-    for (int i = 0; i < steps; ++i) {
-        float a = 2 * PI * float(i) / float(steps);
-        outline.push_back({c.x + rad * std::cos(a), c.y + rad * std::sin(a)});
+    spans_.clear();
+    for (int y = int(std::floor(c.y - rad)); y < int(std::ceil(c.y + rad)); ++y) {
+        float dy = float(y) + 0.5f - c.y;
+        if (std::fabs(dy) > rad) continue;
+        float half = std::sqrt(rad * rad - dy * dy);
+        int x0 = int(std::lround(c.x - half));
+        int x1 = int(std::lround(c.x + half));
+        if (x1 > x0) spans_.push_back({x0, y, x1 - x0, 1});
     }
-    fill_polygon(outline, color);
+    fill_pixel_rects(spans_.data(), int(spans_.size()), color);
 }
 
 TTF_Font* SdlCanvas::font_at(int pixel_size) {

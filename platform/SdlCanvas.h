@@ -35,6 +35,9 @@ public:
     // drops the cached texts and glyphs, which were made for the old size.
     void set_letterbox(Letterbox box);
     const Letterbox& letterbox() const { return box_; }
+    // The surface the renderer draws into, when the canvas may write it directly (a
+    // software renderer on a surface of our own): opaque fills then bypass SDL's slow fill.
+    void set_direct_target(SDL_Surface* surface) { direct_ = surface; }
     // Forgets every cached texture, for when the renderer has lost them (a device reset).
     void drop_textures() {
         texts_.clear();
@@ -69,6 +72,8 @@ private:
     const TextureCache::Entry* glyph_texture(const std::string& emoji, int w, int h);
     void fill_polygon(const std::vector<SDL_FPoint>& outline, engine::Color color);
     void set_color(engine::Color color);
+    // Fills whole-pixel rectangles, directly into the target surface when that is allowed.
+    void fill_pixel_rects(const SDL_Rect* rects, int count, engine::Color color);
     // One console line per kind of failure, not one per frame.
     void log_once(const std::string& what);
     float measure_scale() const { return box_.scale > 0 ? box_.scale : 1.0f; }
@@ -82,6 +87,9 @@ private:
     TextureCache texts_{1024};
     TextureCache glyphs_{512};
     std::set<std::string, std::less<>> logged_;
+    std::vector<SDL_Rect> spans_;  // reused rows of rounded shapes
+    SDL_BlendMode blend_ = SDL_BLENDMODE_BLEND;
+    SDL_Surface* direct_ = nullptr;
     bool ttf_ready_ = false;
     int text_renders_ = 0;
     int glyph_scalings_ = 0;

@@ -23,13 +23,13 @@ SdlWindow::SdlWindow(const WindowOptions& options) {
     // Without a screen there is nothing to accelerate: a GL context there is emulated
     // on the processor, slower to start and to draw than the software renderer.
     std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
-    bool headless = driver == "offscreen" || driver == "dummy";
-    if (headless)
+    headless_ = driver == "offscreen" || driver == "dummy";
+    if (headless_)
         SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     else
         renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
     if (!renderer_) {
-        if (!headless)
+        if (!headless_)
             engine::log_line(std::string("window: no accelerated renderer, drawing in software: ") +
                              SDL_GetError());
         renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);

@@ -32,6 +32,8 @@ public:
     bool ok() const { return canvas_ != nullptr; }
     Uint32 id() const { return window_ ? SDL_GetWindowID(window_) : 0; }
     bool software() const { return software_; }
+    // Whether the window is on a video driver without a screen (offscreen, dummy).
+    bool headless() const { return headless_; }
     SdlCanvas& canvas() { return *canvas_; }
 
     // Takes up a new window size or pixel density; call after a resize.
@@ -53,6 +55,7 @@ private:
     SDL_Renderer* renderer_ = nullptr;
     std::unique_ptr<SdlCanvas> canvas_;
     bool software_ = false;
+    bool headless_ = false;
 };
 
 }  // namespace platform

@@ -170,31 +170,31 @@ std::vector<float> synthesise(const SoundRecipe& recipe, int rate) {
 }
 
 std::vector<unsigned char> wav_image(const std::vector<float>& samples, int rate) {
-    std::vector<unsigned char> wav;
-    auto u32 = [&](std::uint32_t v) {
-        for (int i = 0; i < 4; ++i) wav.push_back((unsigned char)(v >> (8 * i)));
+    constexpr std::size_t HEADER = 44;
+    const auto data_size = std::uint32_t(samples.size() * 2);
+    std::vector<unsigned char> wav(HEADER + data_size);
+    std::size_t at = 0;
+    auto put = [&](std::uint32_t v, int bytes) {
+        for (int i = 0; i < bytes; ++i) wav[at++] = (unsigned char)(v >> (8 * i));
     };
-    auto u16 = [&](std::uint16_t v) {
-        wav.push_back((unsigned char)(v & 0xFF));
-        wav.push_back((unsigned char)(v >> 8));
+    auto tag = [&](const char (&s)[5]) {
+        for (int i = 0; i < 4; ++i) wav[at++] = (unsigned char)s[i];
     };
-    auto bytes = [&](const char* s) { wav.insert(wav.end(), s, s + 4); };
-    auto data_size = std::uint32_t(samples.size() * 2);
-    bytes("RIFF");
-    u32(36 + data_size);
-    bytes("WAVE");
-    bytes("fmt ");
-    u32(16);
-    u16(1);  // PCM
-    u16(1);  // mono
-    u32(std::uint32_t(rate));
-    u32(std::uint32_t(rate) * 2);
-    u16(2);
-    u16(16);
-    bytes("data");
-    u32(data_size);
+    tag("RIFF");
+    put(36 + data_size, 4);
+    tag("WAVE");
+    tag("fmt ");
+    put(16, 4);
+    put(1, 2);  // PCM
+    put(1, 2);  // mono
+    put(std::uint32_t(rate), 4);
+    put(std::uint32_t(rate) * 2, 4);
+    put(2, 2);
+    put(16, 2);
+    tag("data");
+    put(data_size, 4);
     for (float s : samples)
-        u16(std::uint16_t(std::int16_t(std::lround(std::clamp(s, -1.0f, 1.0f) * 32767.0f))));
+        put(std::uint16_t(std::int16_t(std::lround(std::clamp(s, -1.0f, 1.0f) * 32767.0f))), 2);
     return wav;
 }
 

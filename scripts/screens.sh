@@ -134,10 +134,10 @@ call FarmManager.add_compost_to_plot 4
 tick 5
 call FarmManager.add_compost_to_plot 4
 tick 5
+call FarmManager.buy_plot 6
+tick 2
 call FarmManager.add_compost_to_plot 2
 tick 1
-call FarmManager.buy_plot 6
-tick 3
 frame 30
 call Global.close_all_UI_for_plots
 frame 20
@@ -209,4 +209,23 @@ tick 10
 call Global.close_all_UI_for_plots
 call Global.plant_crop "cave" 1 "c_brown_mush"
 frame 2
+SIM
+
+# The buildings after their upgrades: the heap at its top level with compost in stock,
+# the shop at level 3 and the factory's first construction counting down.
+scene buildings <<'SIM'
+call Global.give_money 100000 0 0
+call FarmManager.upgrade_compost
+call FarmManager.upgrade_compost
+call FarmManager.add_compost
+call FarmManager.add_compost
+call FarmManager.add_compost
+call Global.open_build_menu_for_each_plot
+press /root/World/Farm/shop/compost_without_worker/Board/Content/Upgrade_Button
+press /root/World/Farm/shop/compost_without_worker/Board/Content/Upgrade_Button
+press /root/World/Farm/factory/compost_without_worker/Board/Content/Upgrade_Button
+call Global.close_all_UI_for_plots
+tick 3
+tap /root/World/Farm/compost
+frame 3
 SIM

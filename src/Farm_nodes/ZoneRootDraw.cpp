@@ -11,17 +11,17 @@ constexpr float H = engine::LOGICAL_HEIGHT;
 // The bands of the portrait view: the buildings' yard under the head-up display, the
 // field of plots, the yard of the heap and the factory, and a border of scenery.
 constexpr engine::Rect TOP_YARD{10, 146, W - 20, 178};
-constexpr engine::Rect FIELD{16, 326, W - 32, 590};
-constexpr engine::Rect LOW_YARD{16, 924, W - 32, 230};
+constexpr engine::Rect FIELD{16, 326, W - 32, 610};
+constexpr engine::Rect LOW_YARD{16, 946, W - 32, 228};
 
 struct Decoration {
     const char* glyph;
     float x, y, size;
 };
 
+// Mown stripes; each pixel is filled once, since a software renderer pays for every one.
 void stripes(engine::Canvas& c, engine::Color a, engine::Color b) {
-    c.fill_rect({0, 0, W, H}, a);
-    for (int i = 0; i < 16; i += 2) c.fill_rect({0, i * 80.0f, W, 40}, b);
+    for (int i = 0; i < 32; ++i) c.fill_rect({0, i * 40.0f, W, 40}, i % 2 ? a : b);
 }
 
 void decorate(engine::Canvas& c, const Decoration* d, std::size_t n, std::uint8_t alpha = 255) {
@@ -31,17 +31,18 @@ void decorate(engine::Canvas& c, const Decoration* d, std::size_t n, std::uint8_
 void yards(engine::Canvas& c, const art::ZoneLook& look, engine::Color field, engine::Color edge) {
     c.fill_rounded_rect(TOP_YARD, 28, look.path);
     c.fill_rounded_rect(LOW_YARD, 28, look.path);
-    c.fill_rounded_rect(FIELD, 28, edge);
-    c.fill_rounded_rect({FIELD.x + 6, FIELD.y + 6, FIELD.w - 12, FIELD.h - 12}, 24, field);
+    c.fill_rounded_rect(FIELD, 28, field);
+    // The field's edge as a thin band along its foot, where no plot stands.
+    c.fill_rounded_rect({FIELD.x + 28, FIELD.y + FIELD.h - 10, FIELD.w - 56, 5}, 2, edge);
 }
 
 void draw_farm(engine::Canvas& c) {
     const art::ZoneLook& look = art::zone_look("farm");
     stripes(c, look.ground, look.ground_alt);
     yards(c, look, {104, 160, 68, 255}, look.fence_wood);
-    static const Decoration trees[] = {{"🌳", 8, 1166, 96},  {"🌲", 120, 1180, 84}, {"🌻", 232, 1200, 56},
-                                       {"🌳", 300, 1170, 92}, {"🌷", 420, 1204, 50}, {"🌲", 490, 1176, 86},
-                                       {"🌳", 600, 1164, 100}};
+    static const Decoration trees[] = {{"🌳", 8, 1178, 96},  {"🌲", 120, 1192, 84}, {"🌻", 232, 1212, 56},
+                                       {"🌳", 300, 1182, 92}, {"🌷", 420, 1216, 50}, {"🌲", 490, 1188, 86},
+                                       {"🌳", 600, 1176, 100}};
     decorate(c, trees, std::size(trees));
 }
 
@@ -54,9 +55,9 @@ void draw_plane(engine::Canvas& c) {
     c.fill_circle({160, 110}, 48, {255, 255, 255, 230});
     c.fill_circle({580, 126}, 42, {255, 255, 255, 230});
     yards(c, look, {170, 200, 110, 255}, look.fence_high);
-    static const Decoration meadow[] = {{"🌾", 12, 1176, 80},  {"🌼", 120, 1206, 50}, {"🌾", 190, 1170, 84},
-                                        {"🐝", 300, 1196, 44}, {"🌾", 380, 1174, 82}, {"🌼", 488, 1204, 50},
-                                        {"🌾", 560, 1170, 86}, {"🌻", 650, 1190, 60}};
+    static const Decoration meadow[] = {{"🌾", 12, 1188, 80},  {"🌼", 120, 1218, 50}, {"🌾", 190, 1182, 84},
+                                        {"🐝", 300, 1208, 44}, {"🌾", 380, 1186, 82}, {"🌼", 488, 1216, 50},
+                                        {"🌾", 560, 1182, 86}, {"🌻", 650, 1202, 60}};
     decorate(c, meadow, std::size(meadow));
 }
 
@@ -73,9 +74,9 @@ void draw_cave(engine::Canvas& c) {
     for (int i = 0; i < 14; ++i)
         c.fill_circle({(i * 151 % 690) + 15.0f, (i * 211 % 1220) + 30.0f}, 5, {120, 210, 220, 160});
     yards(c, look, {58, 50, 68, 255}, look.fence_low);
-    static const Decoration cave[] = {{"💎", 16, 1184, 60},  {"🍄", 110, 1176, 76}, {"🪨", 220, 1190, 70},
-                                      {"💎", 330, 1200, 52}, {"🍄", 420, 1180, 72}, {"🪨", 520, 1186, 74},
-                                      {"💎", 630, 1190, 60}};
+    static const Decoration cave[] = {{"💎", 16, 1196, 60},  {"🍄", 110, 1188, 76}, {"🪨", 220, 1202, 70},
+                                      {"💎", 330, 1212, 52}, {"🍄", 420, 1192, 72}, {"🪨", 520, 1198, 74},
+                                      {"💎", 630, 1202, 60}};
     decorate(c, cave, std::size(cave), 235);
 }
 

@@ -9,7 +9,7 @@
 namespace orvik {
 
 void Global::dump(nlohmann::json& out) const {
-    // Through ordered JSON text so that the keys keep the saved order.
+    // The records write ordered JSON; the dump is a plain object, so they pass through text.
     out["player_data"] = nlohmann::json::parse(to_json(player_data).dump());
     out["settings"] = nlohmann::json::parse(to_json(settings).dump());
     out["building_time_buildings"] = nlohmann::json::parse(building_time_buildings.to_json().dump());

@@ -80,9 +80,9 @@ void PlotNode::draw(engine::Canvas& canvas) {
             furrows(canvas, box, look.furrow);
             if (ground_frame == 4)
                 // Fresh compost worked in.
-                for (int i = 0; i < 9; ++i)
-                    canvas.fill_circle({box.x + 22 + (i % 3) * 53.0f, box.y + 32 + (i / 3) * 42.0f}, 4,
-                                       {200, 170, 90, 200});
+                for (int i = 0; i < 12; ++i)
+                    canvas.fill_circle({box.x + 20 + (i % 4) * 37.0f, box.y + 22 + (i / 4) * 30.0f + (i % 2) * 12}, 5,
+                                       {214, 186, 104, 230});
         }
         if (ground_frame == 0) {
             canvas.glyph("🔒", {g.x + SIZE / 2 - 26, g.y + 28, 52, 52}, 230);

@@ -20,7 +20,7 @@ constexpr float MENU_W = 220;
 constexpr float PAD = 4;
 constexpr float HALF_W = (MENU_W - 3 * PAD) / 2;
 constexpr float MENU_X = (PLOT - MENU_W) / 2;
-constexpr float MENU_TOP = -28;
+constexpr float MENU_TOP = -8;
 }  // namespace
 
 // ---- level_needed_for_plot ----

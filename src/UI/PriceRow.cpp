@@ -21,8 +21,12 @@ std::string short_amount(long long amount) {
         long long tenths = (v * 10 + unit / 2) / unit;
         std::string s = std::to_string(tenths / 10);
         // One decimal only while it says something: 1.5k, but 15k rather than 15.0k.
-        if (tenths % 10 != 0 && tenths < 100) s += "." + std::to_string(tenths % 10);
-        return s + suffix;
+        if (tenths % 10 != 0 && tenths < 100) {
+            s.push_back('.');
+            s.push_back(static_cast<char>('0' + tenths % 10));
+        }
+        s.append(suffix);
+        return s;
     };
     if (amount >= 1'000'000) return with_suffix(amount, 1'000'000, "M");
     if (amount >= 10'000) return with_suffix(amount, 1'000, "k");

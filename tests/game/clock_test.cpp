@@ -5,6 +5,8 @@
 #include "Managers/Global.h"
 #include "Managers/LevelChanger.h"
 #include "Managers/ReviewManager.h"
+#include "Managers/ZoneManager.h"
+#include "Plot_nodes/plotNode.h"
 #include "engine/Log.h"
 
 namespace orvik::testing {
@@ -71,6 +73,13 @@ TEST_F(GlobalTest, CloudReloadStopsTheClockForGood) {
     EXPECT_EQ(game().world()->name(), "World");
     EXPECT_EQ(game().tree().get_node("/root/World"), game().world());
     (void)old_world;
+    // The zone managers hold the fresh world's plots only.
+    for (ZoneManager* zone : {game().FarmManager.get(), game().PlaneManager.get(), game().CaveManager.get()})
+        for (PlotNode* plot : zone->plot_nodes) {
+            ASSERT_NE(plot, nullptr);
+            EXPECT_EQ(game().tree().get_node(plot->path()), plot);
+        }
+    EXPECT_FALSE(game().FarmManager->plot_nodes.empty());
     const long long left = g().get_token_timer(Global::TOKEN_PRODUCTION_SPEED);
     const int chest = g().player_data.rewarded_timer;
     ticks(10);

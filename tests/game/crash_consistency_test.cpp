@@ -98,6 +98,7 @@ TEST(CrashConsistency, KilledAtRandomMomentsResumesOnWholeFiles) {
         }
         expected = run.last_completed;
     }
+    EXPECT_GT(expected, 300 + 200) << "the kills came before any tick was saved";
     for (const auto& e : fs::directory_iterator(dir))
         EXPECT_EQ(e.path().filename().string().find("unreadable"), std::string::npos) << e.path();
     std::error_code ec;

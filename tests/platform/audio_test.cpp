@@ -7,30 +7,12 @@
 #include <string>
 
 #include "UI/SoundPlayers.h"
+#include "platform/EnvGuard.h"
 #include "engine/Log.h"
 #include "platform/SdlAudio.h"
 #include "platform/Synth.h"
 
 namespace {
-
-// Sets an environment variable for one test and puts the old value back.
-class ScopedEnv {
-public:
-    ScopedEnv(const char* name, const char* value) : name_(name) {
-        if (const char* old = std::getenv(name)) old_ = old;
-        setenv(name, value, 1);
-    }
-    ~ScopedEnv() {
-        if (old_.empty())
-            unsetenv(name_);
-        else
-            setenv(name_, old_.c_str(), 1);
-    }
-
-private:
-    const char* name_;
-    std::string old_;
-};
 
 TEST(Synth, EveryEffectIsAudibleAndNeverClips) {
     auto recipes = platform::effect_recipes();
@@ -73,7 +55,7 @@ TEST(SdlAudio, HasASoundForEveryEffectTheGamePlays) {
 }
 
 TEST(SdlAudio, PlaysOnTheDummyDevice) {
-    ScopedEnv driver("SDL_AUDIODRIVER", "dummy");
+    testenv::ScopedEnv driver("SDL_AUDIODRIVER", "dummy");
     engine::LogCapture log;
     platform::SdlAudio audio;
     ASSERT_TRUE(audio.has_device());
@@ -92,7 +74,7 @@ TEST(SdlAudio, PlaysOnTheDummyDevice) {
 }
 
 TEST(SdlAudio, WithoutADeviceStaysSilentAndKeepsGoing) {
-    ScopedEnv driver("SDL_AUDIODRIVER", "no_such_driver");
+    testenv::ScopedEnv driver("SDL_AUDIODRIVER", "no_such_driver");
     engine::LogCapture log;
     platform::SdlAudio audio;
     EXPECT_FALSE(audio.has_device());

@@ -8,12 +8,14 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/Log.h"
 #include "engine/Node.h"
 #include "platform/Frame.h"
 #include "platform/Offscreen.h"
 #include "platform/SdlCanvas.h"
+#include "platform/EnvGuard.h"
 
 namespace {
 
@@ -64,8 +66,6 @@ private:
 class OffscreenCanvas : public ::testing::Test {
 protected:
     void SetUp() override {
-        setenv("SDL_VIDEODRIVER", "offscreen", 1);
-        setenv("SDL_AUDIODRIVER", "dummy", 1);
         std::string tmpl = (fs::temp_directory_path() / "orvik-canvas-XXXXXX").string();
         dir_ = mkdtemp(tmpl.data());
     }
@@ -85,6 +85,8 @@ protected:
         return path;
     }
 
+    testenv::ScopedEnv video_{"SDL_VIDEODRIVER", "offscreen"};
+    testenv::ScopedEnv audio_{"SDL_AUDIODRIVER", "dummy"};
     fs::path dir_;
 };
 
@@ -254,6 +256,40 @@ TEST(CanvasFonts, MissingFontFilesStillDrawShapes) {
     }
     SDL_DestroyRenderer(renderer);
     SDL_FreeSurface(surface);
+}
+
+
+// Opaque fills written straight into the surface must look exactly like SDL's own, also
+// where a shape hangs over the edge.
+TEST(CanvasFills, DirectFillsMatchTheRenderersOwn) {
+    auto paint = [](engine::Canvas& c) {
+        c.clear({10, 20, 30, 255});
+        c.fill_rect({-40, 100, 200, 50}, {200, 0, 0, 255});
+        c.fill_rect({650, 1200, 200, 200}, {0, 200, 0, 255});
+        c.fill_rounded_rect({100, 300, 333.3f, 120.6f}, 25, {250, 240, 200, 255});
+        c.fill_circle({0, 0}, 60, {0, 0, 255, 255});
+        c.fill_circle({400, 700}, 33.3f, {255, 255, 0, 255});
+        c.fill_rounded_rect({500, 500, 100, 100}, 20, {255, 255, 255, 120});  // blended: SDL's path in both
+    };
+    std::vector<std::vector<Uint32>> results;
+    for (bool direct : {false, true}) {
+        SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 720, 1280, 32, SDL_PIXELFORMAT_ARGB8888);
+        SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+        ASSERT_TRUE(renderer);
+        {
+            platform::SdlCanvas canvas(renderer);
+            if (direct) canvas.set_direct_target(surface);
+            paint(canvas);
+            SDL_RenderPresent(renderer);
+        }
+        auto* px = static_cast<const Uint32*>(surface->pixels);
+        results.emplace_back(px, px + 720 * 1280);
+        SDL_DestroyRenderer(renderer);
+        SDL_FreeSurface(surface);
+    }
+    int differing = 0;
+    for (std::size_t i = 0; i < results[0].size(); ++i) differing += results[0][i] != results[1][i];
+    EXPECT_EQ(differing, 0);
 }
 
 }  // namespace

@@ -206,11 +206,13 @@ std::string Sim::cmd_press(const Words& w) {
     std::string error;
     engine::Node* node = node_at(w, error);
     if (!node) return error;
+    // Read before the press: a button that closes its screen is gone after the frame.
+    const std::string where = node->path();
     auto pressed = press_button(*node);
     if (!pressed) return tap_node(*node);
     game_->frame(0);
-    if (!pressed->ok) return "error: " + node->path() + ": " + pressed->reason;
-    return "ok pressed " + node->path();
+    if (!pressed->ok) return "error: " + where + ": " + pressed->reason;
+    return "ok pressed " + where;
 }
 
 std::string Sim::cmd_call(const Words& w) {
