@@ -91,6 +91,23 @@ void BM_BuildModeFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_BuildModeFrame)->Unit(benchmark::kMillisecond);
 
+// The fresh farm as the game opens on it, for comparison.
+void BM_FreshFarmFrame(benchmark::State& state) {
+    headless();
+    sim::SimOptions options;
+    options.memory = true;
+    options.seed = 1;
+    sim::Sim s(options);
+    platform::OffscreenRenderer renderer;
+    if (!renderer.ok()) {
+        state.SkipWithError("no offscreen renderer");
+        return;
+    }
+    renderer.render(s.game().tree());
+    for (auto _ : state) renderer.render(s.game().tree());
+}
+BENCHMARK(BM_FreshFarmFrame)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 
 BENCHMARK_MAIN();

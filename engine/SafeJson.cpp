@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 
+#include "engine/JsonWriter.h"
 #include "engine/Log.h"
 
 namespace engine::safe_json {
@@ -149,30 +150,6 @@ std::string dump_line(const nlohmann::json& v) {
 
 namespace {
 
-// Plain printable ASCII needs no escaping: the common case of every key and most texts.
-bool plain_ascii(const std::string& s) {
-    for (const char c : s)
-        if (c < 0x20 || c > 0x7e || c == '"' || c == '\\') return false;
-    return true;
-}
-
-void append_text(std::string& out, const std::string& s) {
-    if (!plain_ascii(s)) {
-        out += nlohmann::ordered_json(s).dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
-        return;
-    }
-    out += '"';
-    out += s;
-    out += '"';
-}
-
-template <class T>
-void append_number(std::string& out, T v) {
-    char buf[32];
-    const auto r = std::to_chars(buf, buf + sizeof buf, v);
-    out.append(buf, r.ptr);
-}
-
 void append_value(std::string& out, const nlohmann::ordered_json& v) {
     using T = nlohmann::ordered_json::value_t;
     switch (v.type()) {
@@ -182,29 +159,29 @@ void append_value(std::string& out, const nlohmann::ordered_json& v) {
             for (auto it = v.begin(); it != v.end(); ++it) {
                 if (!first) out += ',';
                 first = false;
-                append_text(out, it.key());
+                json_text::append_string(out, it.key());
                 out += ':';
                 append_value(out, it.value());
             }
             out += '}';
             return;
         }
-        case T::string: append_text(out, v.get_ref<const std::string&>()); return;
-        case T::boolean: out += v.get<bool>() ? "true" : "false"; return;
-        case T::number_integer: append_number(out, v.get<std::int64_t>()); return;
-        case T::number_unsigned: append_number(out, v.get<std::uint64_t>()); return;
-        case T::number_float: {
-            const double d = v.get<double>();
-            if (!std::isfinite(d)) {
-                out += "null";
-                return;
+        case T::array: {
+            out += '[';
+            bool first = true;
+            for (const auto& e : v) {
+                if (!first) out += ',';
+                first = false;
+                append_value(out, e);
             }
-            const std::size_t at = out.size();
-            append_number(out, d);
-            // Keep a real recognisable as one, as the library writes it: 2.0, not 2.
-            if (out.find_first_of(".eE", at) == std::string::npos) out += ".0";
+            out += ']';
             return;
         }
+        case T::string: json_text::append_string(out, v.get_ref<const std::string&>()); return;
+        case T::boolean: out += v.get<bool>() ? "true" : "false"; return;
+        case T::number_integer: json_text::append_integer(out, v.get<std::int64_t>()); return;
+        case T::number_unsigned: json_text::append_unsigned(out, v.get<std::uint64_t>()); return;
+        case T::number_float: json_text::append_real(out, v.get<double>()); return;
         case T::null: out += "null"; return;
         default: out += v.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace); return;
     }
@@ -212,8 +189,7 @@ void append_value(std::string& out, const nlohmann::ordered_json& v) {
 
 }  // namespace
 
-// The save files are rewritten every second: this writer is the hot path of the clock, so
-// it skips the library's general escaping for the plain texts the records hold.
+// Prints what the library prints, without its general-purpose output machinery.
 std::string dump_line(const nlohmann::ordered_json& v) {
     std::string out;
     out.reserve(256);

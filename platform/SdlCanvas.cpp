@@ -143,9 +143,14 @@ void SdlCanvas::clear(engine::Color color) {
 
 void SdlCanvas::fill_pixel_rects(const SDL_Rect* rects, int count, engine::Color color) {
     if (count <= 0) return;
-    if (direct_ && color.a == 255) {
+    bool blendable = direct_ && direct_->format->format == SDL_PIXELFORMAT_ARGB8888;
+    if (direct_ && (color.a == 255 || (blendable && color.a > 0))) {
         SDL_RenderFlush(renderer_);  // what was drawn before must be under this
-        fill_surface_rects(direct_, rects, count, SDL_MapRGBA(direct_->format, color.r, color.g, color.b, 255));
+        if (color.a == 255)
+            fill_surface_rects(direct_, rects, count,
+                               SDL_MapRGBA(direct_->format, color.r, color.g, color.b, 255));
+        else
+            blend_surface_rects(direct_, rects, count, {color.r, color.g, color.b, color.a});
         return;
     }
     set_color(color);
@@ -220,7 +225,8 @@ void SdlCanvas::fill_rounded_rect(engine::Rect r, float radius, engine::Color co
     int band = std::min(int(std::ceil(rad)), (bottom - top) / 2);
     for (int y = top; y < top + band; ++y) row(y);
     int x0 = int(std::lround(left));
-    if (bottom - band > top + band) spans_.push_back({x0, top + band, int(std::lround(right)) - x0, bottom - top - 2 * band});
+    if (bottom - band > top + band)
+        spans_.push_back({x0, top + band, int(std::lround(right)) - x0, bottom - top - 2 * band});
     for (int y = std::max(bottom - band, top + band); y < bottom; ++y) row(y);
     fill_pixel_rects(spans_.data(), int(spans_.size()), color);
 }

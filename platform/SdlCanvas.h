@@ -36,7 +36,7 @@ public:
     void set_letterbox(Letterbox box);
     const Letterbox& letterbox() const { return box_; }
     // The surface the renderer draws into, when the canvas may write it directly (a
-    // software renderer on a surface of our own): opaque fills then bypass SDL's slow fill.
+    // software renderer on a surface of our own): fills then bypass SDL's slow ones.
     void set_direct_target(SDL_Surface* surface) { direct_ = surface; }
     // Forgets every cached texture, for when the renderer has lost them (a device reset).
     void drop_textures() {
@@ -68,7 +68,7 @@ private:
     TTF_Font* font_at(int pixel_size);
     SDL_Surface* emoji_source(const std::string& emoji);
     const TextureCache::Entry* text_texture(std::string_view utf8, int pixel_size, engine::Color color,
-                                           engine::HAlign h);
+                                            engine::HAlign h);
     const TextureCache::Entry* glyph_texture(const std::string& emoji, int w, int h);
     void fill_polygon(const std::vector<SDL_FPoint>& outline, engine::Color color);
     void set_color(engine::Color color);

@@ -8,4 +8,8 @@ namespace platform {
 // of a frame is about twenty times slower than this plain loop.
 void fill_surface_rects(SDL_Surface* surface, const SDL_Rect* rects, int count, Uint32 pixel);
 
+// The same with a see-through colour blended over what is there, as SDL's blend mode
+// does it, for an ARGB8888 surface (the full-screen dimming behind menus is one of these).
+void blend_surface_rects(SDL_Surface* surface, const SDL_Rect* rects, int count, SDL_Color color);
+
 }  // namespace platform

@@ -157,7 +157,7 @@ call FarmManager.add_compost_to_plot 1
 tick 5
 shot $out/ripe_crop.png
 tap /root/World/Farm/plot_1
-frame 8
+frame 24
 SIM
 
 # The crop menu of an empty plot, opened from its plot menu in build mode.

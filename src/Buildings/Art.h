@@ -15,6 +15,7 @@ struct ZoneLook {
     engine::Color fence_low, fence_wood, fence_high;     // fence levels 0, 1, 2
     engine::Color wall, roof, trim;                      // buildings
     engine::Color tag_fill, tag_text;                    // name tags
+    engine::Color field, field_shadow;                   // the field of plots, and a plot's shadow on it
 };
 
 // "farm", "plane", "cave"; anything else looks like the farm.

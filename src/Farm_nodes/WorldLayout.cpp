@@ -147,7 +147,8 @@ void populate_world(Game& game, World& world, const WorldLayout& layout) {
         zr->attach(game);
         const ZoneLayout* z = layout.zone(zr->zone_id());
         if (!z) continue;
-        for (const auto& p : z->plots) root->add_child(make_plot(game, p));
+        // Plots draw over the buildings, so the goods flying off a plot pass over the shop.
+        for (const auto& p : z->plots) root->add_child(make_plot(game, p))->z_index = 1;
         const engine::Rect heap = z->buildings.at("compost");
         auto* c = root->make_child<Buildings::compost>(game, z->zone, engine::Vec2{heap.x, heap.y});
         c->WIDTH = heap.w;

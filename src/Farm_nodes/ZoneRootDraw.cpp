@@ -14,21 +14,19 @@ constexpr engine::Rect TOP_YARD{10, 146, W - 20, 178};
 constexpr engine::Rect FIELD{16, 326, W - 32, 610};
 constexpr engine::Rect LOW_YARD{16, 946, W - 32, 228};
 
-struct Decoration {
-    const char* glyph;
-    float x, y, size;
-};
-
-// Mown stripes; each pixel is filled once, since a software renderer pays for every one.
 void stripes(engine::Canvas& c, engine::Color a, engine::Color b) {
     for (int i = 0; i < 32; ++i) c.fill_rect({0, i * 40.0f, W, 40}, i % 2 ? a : b);
 }
 
-void decorate(engine::Canvas& c, const Decoration* d, std::size_t n, std::uint8_t alpha = 255) {
-    for (std::size_t i = 0; i < n; ++i) c.glyph(d[i].glyph, {d[i].x, d[i].y, d[i].size, d[i].size}, alpha);
+// The foot of the view: a hedge of overlapping bushes, even enough that the booster bars
+// of the head-up display may stand on it anywhere.
+void hedge(engine::Canvas& c, engine::Color dark, engine::Color light) {
+    for (int i = 0; i < 16; ++i) c.fill_circle({i * 48.0f, 1236 + (i % 2) * 8.0f}, 40, dark);
+    for (int i = 0; i < 16; ++i) c.fill_circle({24 + i * 48.0f, 1218 + (i % 2) * 6.0f}, 22, light);
 }
 
-void yards(engine::Canvas& c, const art::ZoneLook& look, engine::Color field, engine::Color edge) {
+void yards(engine::Canvas& c, const art::ZoneLook& look, engine::Color edge) {
+    const engine::Color field = look.field;
     c.fill_rounded_rect(TOP_YARD, 28, look.path);
     c.fill_rounded_rect(LOW_YARD, 28, look.path);
     c.fill_rounded_rect(FIELD, 28, field);
@@ -39,11 +37,8 @@ void yards(engine::Canvas& c, const art::ZoneLook& look, engine::Color field, en
 void draw_farm(engine::Canvas& c) {
     const art::ZoneLook& look = art::zone_look("farm");
     stripes(c, look.ground, look.ground_alt);
-    yards(c, look, {104, 160, 68, 255}, look.fence_wood);
-    static const Decoration trees[] = {{"🌳", 8, 1178, 96},  {"🌲", 120, 1192, 84}, {"🌻", 232, 1212, 56},
-                                       {"🌳", 300, 1182, 92}, {"🌷", 420, 1216, 50}, {"🌲", 490, 1188, 86},
-                                       {"🌳", 600, 1176, 100}};
-    decorate(c, trees, std::size(trees));
+    yards(c, look, look.fence_wood);
+    hedge(c, {74, 128, 56, 255}, {96, 150, 70, 255});
 }
 
 void draw_plane(engine::Canvas& c) {
@@ -54,11 +49,8 @@ void draw_plane(engine::Canvas& c) {
     c.fill_circle({110, 120}, 40, {255, 255, 255, 230});
     c.fill_circle({160, 110}, 48, {255, 255, 255, 230});
     c.fill_circle({580, 126}, 42, {255, 255, 255, 230});
-    yards(c, look, {170, 200, 110, 255}, look.fence_high);
-    static const Decoration meadow[] = {{"🌾", 12, 1188, 80},  {"🌼", 120, 1218, 50}, {"🌾", 190, 1182, 84},
-                                        {"🐝", 300, 1208, 44}, {"🌾", 380, 1186, 82}, {"🌼", 488, 1216, 50},
-                                        {"🌾", 560, 1182, 86}, {"🌻", 650, 1202, 60}};
-    decorate(c, meadow, std::size(meadow));
+    yards(c, look, look.fence_high);
+    hedge(c, {196, 170, 96, 255}, {222, 196, 120, 255});  // a bank of ripe wheat
 }
 
 void draw_cave(engine::Canvas& c) {
@@ -73,11 +65,8 @@ void draw_cave(engine::Canvas& c) {
     // Crystal light on the walls, under the yards.
     for (int i = 0; i < 14; ++i)
         c.fill_circle({(i * 151 % 690) + 15.0f, (i * 211 % 1220) + 30.0f}, 5, {120, 210, 220, 160});
-    yards(c, look, {58, 50, 68, 255}, look.fence_low);
-    static const Decoration cave[] = {{"💎", 16, 1196, 60},  {"🍄", 110, 1188, 76}, {"🪨", 220, 1202, 70},
-                                      {"💎", 330, 1212, 52}, {"🍄", 420, 1192, 72}, {"🪨", 520, 1198, 74},
-                                      {"💎", 630, 1202, 60}};
-    decorate(c, cave, std::size(cave), 235);
+    yards(c, look, look.fence_low);
+    hedge(c, {40, 36, 50, 255}, {70, 64, 84, 255});  // fallen rock
 }
 
 }  // namespace

@@ -23,7 +23,10 @@ public:
     explicit AchievementManager(Game& game) : game_(game) {}
 
     void start() {}
-    void dump(nlohmann::json& /*out*/) const {}
+    void dump(nlohmann::json& out) const {
+        out["achievements_unlocked"] = achievements_unlocked.to_json();
+        out["achievements_progress"] = achievements_progress.to_json();
+    }
     void register_operations(Operations& /*ops*/) {}
 
     // Hooks; they count and unlock nothing yet.

@@ -9,6 +9,7 @@
 #include "Managers/QuestManager.h"
 #include "Managers/SaveLoadManager.h"
 #include "Managers/ZoneManager.h"
+#include "engine/JsonWriter.h"
 #include "engine/Log.h"
 #include "engine/SafeJson.h"
 
@@ -28,23 +29,38 @@ struct ZoneWords {
 };
 constexpr std::array<ZoneWords, 3> ZONES{{{"farm", 'f'}, {"plane", 'p'}, {"cave", 'c'}}};
 
-// One per-zone field of lines 2 to 9: its key with the zone word in place of {}.
+std::string key_for(const char* pattern, const ZoneWords& z) {
+    const std::string_view p = pattern;
+    std::string key;
+    for (std::size_t i = 0; i < p.size(); ++i) {
+        if (p.substr(i, 2) == "{}") {
+            key += z.zone;
+            ++i;
+        } else if (p.substr(i, 3) == "{l}") {
+            key += z.letter;
+            i += 2;
+        } else {
+            key += p[i];
+        }
+    }
+    return key;
+}
+
+// One per-zone field of lines 2 to 9: its key with the zone word in place of {}. The three
+// keys are made once, since the line is written every second.
 struct ZoneField {
+    ZoneField(const char* pattern_, long long lo_, long long hi_, std::function<long long(const ZoneManager&)> get_,
+              std::function<void(ZoneManager&, long long)> set_)
+        : pattern(pattern_), lo(lo_), hi(hi_), get(std::move(get_)), set(std::move(set_)) {
+        for (std::size_t z = 0; z < ZONES.size(); ++z) keys[z] = key_for(pattern, ZONES[z]);
+    }
     const char* pattern;
     long long lo;
     long long hi;
     std::function<long long(const ZoneManager&)> get;
     std::function<void(ZoneManager&, long long)> set;
+    std::array<std::string, 3> keys;  // farm, plane, cave
 };
-
-std::string key_for(const char* pattern, const ZoneWords& z) {
-    std::string key = pattern;
-    const auto at = key.find("{}");
-    if (at != std::string::npos) key.replace(at, 2, z.zone);
-    const auto letter = key.find("{l}");
-    if (letter != std::string::npos) key.replace(letter, 3, std::string(1, z.letter));
-    return key;
-}
 
 template <int ZoneManager::*Member>
 ZoneField int_field(const char* pattern, long long lo, long long hi) {
@@ -89,7 +105,7 @@ nlohmann::ordered_json write_zone_line(const Game& g, const std::vector<ZoneFiel
     nlohmann::ordered_json line = nlohmann::ordered_json::object();
     const auto zms = managers(g);
     for (std::size_t z = 0; z < ZONES.size(); ++z)
-        for (const ZoneField& f : fields) line[key_for(f.pattern, ZONES[z])] = f.get(*zms[z]);
+        for (const ZoneField& f : fields) line[f.keys[z]] = f.get(*zms[z]);
     return line;
 }
 
@@ -98,7 +114,7 @@ void read_zone_line(Game& g, const std::vector<ZoneField>& fields, sj::FieldRead
     for (std::size_t z = 0; z < ZONES.size(); ++z)
         for (const ZoneField& f : fields) {
             long long v = 0;
-            if (r.integer(key_for(f.pattern, ZONES[z]), v, f.lo, f.hi)) f.set(*zms[z], v);
+            if (r.integer(f.keys[z], v, f.lo, f.hi)) f.set(*zms[z], v);
         }
 }
 
@@ -107,7 +123,7 @@ void read_cart_line(Game& g, sj::FieldReader& r) {
     const auto zms = managers(g);
     for (std::size_t z = 0; z < ZONES.size(); ++z) {
         ZoneManager& zm = *zms[z];
-        const std::string timer_key = key_for("{}_travel_time", ZONES[z]);
+        const std::string& timer_key = cart_fields()[0].keys[z];
         if (const auto* t = r.find(timer_key); t && t->is_null()) {
             zm.travel_timer = 0;
         } else {
@@ -118,12 +134,59 @@ void read_cart_line(Game& g, sj::FieldReader& r) {
         for (std::size_t i = 1; i < cart_fields().size(); ++i) {
             const ZoneField& f = cart_fields()[i];
             long long v = 0;
-            if (r.integer(key_for(f.pattern, ZONES[z]), v, f.lo, f.hi)) f.set(zm, v);
+            if (r.integer(f.keys[z], v, f.lo, f.hi)) f.set(zm, v);
         }
     }
 }
 
+void print_zone_line(engine::json_text::Writer& w, const Game& g, const std::vector<ZoneField>& fields) {
+    const auto zms = managers(g);
+    w.begin_object();
+    for (std::size_t z = 0; z < ZONES.size(); ++z)
+        for (const ZoneField& f : fields) w.field(f.keys[z], f.get(*zms[z]));
+    w.end_object().end_line();
+}
+
+template <class Entries>
+void print_entries(engine::json_text::Writer& w, const Entries& entries) {
+    w.begin_object();
+    for (const auto& [k, v] : entries) w.field(k, v);
+    w.end_object().end_line();
+}
+
 }  // namespace
+
+// The same lines as player_data_lines() below, printed without building them first.
+void SaveLoadManager::write_player_data(std::string& out) const {
+    const Global& gl = *game_.Global;
+    const PlayerData& pd = gl.player_data;
+    const auto& zl = zone_lines();
+    engine::json_text::Writer w(out);
+    w.begin_object()
+        .field("silver", pd.silver)
+        .field("gold", pd.gold)
+        .field("gems", pd.gems)
+        .field("level", pd.level)
+        .field("current_exp", pd.current_exp)
+        .field("exp_to_next_level", pd.exp_to_next_level)
+        .field("travel_timer_max", pd.travel_timer_max)
+        .field("autosell", pd.autosell)
+        .field("rewarded_chest_here", pd.rewarded_chest_here)
+        .field("rewarded_timer", pd.rewarded_timer)
+        .end_object()
+        .end_line();
+    for (std::size_t i = 0; i < 6; ++i) print_zone_line(w, game_, zl[i]);
+    print_zone_line(w, game_, cart_fields());
+    print_zone_line(w, game_, zl[6]);
+    print_entries(w, game_.PlantDatabase->availability.entries());
+    print_entries(w, game_.QuestManager->quests_complete.entries());
+    print_entries(w, gl.tokens_quant.entries());
+    print_entries(w, gl.tokens_timers.entries());
+    print_entries(w, gl.tokens_timers_max.entries());
+    print_entries(w, gl.building_time_buildings.entries());
+    print_entries(w, game_.AchievementManager->achievements_unlocked.entries());
+    print_entries(w, game_.AchievementManager->achievements_progress.entries());
+}
 
 std::vector<nlohmann::ordered_json> SaveLoadManager::player_data_lines() const {
     const Global& gl = *game_.Global;

@@ -17,7 +17,11 @@ public:
 
     // Wave two of the start-up, after Global.
     void start() {}
-    void dump(nlohmann::json& /*out*/) const {}
+    void dump(nlohmann::json& out) const {
+        out["quests_complete"] = quests_complete.to_json();
+        // No quest is open until the quests come in.
+        out["current_quest"] = nullptr;
+    }
     void register_operations(Operations& /*ops*/) {}
 
     // A level-up may open the next quest. Does nothing until quests exist.

@@ -39,7 +39,7 @@ void SaveLoadManager::register_operations(Operations& ops) {
 
 // --- writing ---
 
-bool SaveLoadManager::write_file(const std::string& name, const std::string& content, bool durable) {
+bool SaveLoadManager::write_file(const std::string& name, std::string_view content, bool durable) {
     FileState& st = files_[name];
     // Unchanged since our last write: the file already holds it (and is synced if asked).
     if (st.known && st.last_content == content && (st.durable || !durable)) return true;
@@ -53,10 +53,17 @@ bool SaveLoadManager::write_file(const std::string& name, const std::string& con
         st.known = false;  // the old file is whole, but it is not what we hold now
         return false;
     }
+    if (!st.known || st.last_content != content) st.last_content.assign(content);
     st.known = true;
     st.durable = durable;
-    st.last_content = content;
     return true;
+}
+
+template <class Print>
+bool SaveLoadManager::write_printed(const char* base, bool durable, Print print) {
+    scratch_.clear();
+    print(scratch_);
+    return write_file(file_name(base), scratch_, durable);
 }
 
 bool SaveLoadManager::write_lines(const char* base, const std::vector<nlohmann::ordered_json>& lines, bool durable) {
@@ -91,8 +98,12 @@ std::vector<nlohmann::ordered_json> SaveLoadManager::gather_factory_data() const
     return out;
 }
 
-bool SaveLoadManager::Save_player_data() { return write_lines(PLAYER_DATA_SAVEFILE_NAME, player_data_lines(), false); }
-bool SaveLoadManager::Save_Data() { return write_lines(SAVE_FILE_NAME, gather_save_data(), false); }
+bool SaveLoadManager::Save_player_data() {
+    return write_printed(PLAYER_DATA_SAVEFILE_NAME, false, [this](std::string& out) { write_player_data(out); });
+}
+bool SaveLoadManager::Save_Data() {
+    return write_printed(SAVE_FILE_NAME, false, [this](std::string& out) { write_plots(out); });
+}
 bool SaveLoadManager::Save_Workers_Data() { return write_lines(WORKERS_SAVEFILE_NAME, worker_lines(), false); }
 bool SaveLoadManager::Save_factory_Data() { return write_lines(FACTORY_SAVEFILE_NAME, gather_factory_data(), false); }
 bool SaveLoadManager::Save_configure() { return write_lines(CONFIGURE_SAVEFILE_NAME, {configure_line()}, false); }
@@ -106,16 +117,13 @@ bool SaveLoadManager::Save_date() {
 bool SaveLoadManager::save_all(bool durable) {
     // Nothing was loaded yet: writing now would put start values over the player's files.
     if (!loaded_) return false;
-    bool ok = write_lines(PLAYER_DATA_SAVEFILE_NAME, player_data_lines(), durable);
-    ok = write_lines(SAVE_FILE_NAME, gather_save_data(), durable) && ok;
+    bool ok = write_printed(PLAYER_DATA_SAVEFILE_NAME, durable, [this](std::string& out) { write_player_data(out); });
+    ok = write_printed(SAVE_FILE_NAME, durable, [this](std::string& out) { write_plots(out); }) && ok;
     if (!durable) return ok;
     // The other files keep what their own triggers last wrote (the factory file in particular
     // is written only on a recipe choice or a pause); here that content is only synced.
     for (auto& [name, st] : files_)
-        if (st.known && !st.durable) {
-            const std::string content = st.last_content;
-            ok = write_file(name, content, true) && ok;
-        }
+        if (st.known && !st.durable) ok = write_file(name, st.last_content, true) && ok;
     return ok;
 }
 

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace orvik {
@@ -75,6 +76,12 @@ public:
     // Applies one line of "pd.frm"; false (logged) when it is none of the 17.
     bool apply_player_data_line(const nlohmann::json& line);
 
+    // The texts of "pd.frm" and "psv.frm", appended to `out`: what the clock writes every second,
+    // printed straight from the records. They are byte for byte the dump of
+    // player_data_lines() and gather_save_data(), one line each.
+    void write_player_data(std::string& out) const;
+    void write_plots(std::string& out) const;
+
     // Writes one of the save files from the given lines (the cloud load writes the plot,
     // worker and slot files from its staging records this way, so the saves here stay in step).
     bool write_save_file(const std::string& name, const std::vector<nlohmann::ordered_json>& lines);
@@ -89,7 +96,10 @@ private:
         bool keep_aside = false;    // the file on disk could not be read: move it before writing
     };
 
-    bool write_file(const std::string& name, const std::string& content, bool durable);
+    bool write_file(const std::string& name, std::string_view content, bool durable);
+    // Builds a file's text into the reused buffer and writes it when it changed.
+    template <class Print>
+    bool write_printed(const char* base, bool durable, Print print);
     bool write_lines(const char* base, const std::vector<nlohmann::ordered_json>& lines, bool durable);
     // The objects of one file, or nothing when missing. A file that cannot be read as a whole
     // is marked to be kept aside; a bad line is logged and skipped.
@@ -101,6 +111,7 @@ private:
 
     Game& game_;
     std::map<std::string, FileState> files_;
+    std::string scratch_;  // the text being built; kept so the clock's saves allocate nothing
     int clock_saves_ = 0;
     bool loaded_ = false;  // the player data has been read (or found missing)
 };

@@ -15,7 +15,10 @@ public:
     // Wave two of the start-up.
     void start() {}
     // Adds this manager's lasting state to the driver's dump.
-    void dump(nlohmann::json& /*out*/) const {}
+    void dump(nlohmann::json& out) const {
+        out["workers"] = nlohmann::json::array();
+        for (const auto& w : get_save_data()) out["workers"].push_back(nlohmann::json::parse(w.dump()));
+    }
     void register_operations(Operations& /*ops*/) {}
 
     // The roster's saved entries {"ID", "level", "zone", "available"} in roster order. The

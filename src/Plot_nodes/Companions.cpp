@@ -14,7 +14,6 @@ namespace Plot_nodes {
 void Building_for_plots::draw(engine::Canvas& canvas) {
     engine::Vec2 g = global_position();
     engine::Rect box{g.x, g.y, size, size};
-    canvas.fill_rounded_rect({box.x + 3, box.y + 6, box.w, box.h}, 16, {0, 0, 0, 45});
     canvas.fill_rounded_rect(box, 16, {206, 170, 112, 255});
     // Planks laid out on the site.
     for (int i = 0; i < 3; ++i)

@@ -62,7 +62,8 @@ void PlotNode::draw(engine::Canvas& canvas) {
     const engine::Vec2 g = global_position();
     const engine::Rect box{g.x, g.y, SIZE, SIZE};
     if (ground_visible) {
-        canvas.fill_rounded_rect({box.x + 3, box.y + 6, box.w, box.h}, R, {0, 0, 0, 45});
+        // Opaque on the known field colour: a see-through shadow costs a software renderer dearly.
+        canvas.fill_rounded_rect({box.x + 3, box.y + 6, box.w, box.h}, R, look.field_shadow);
         if (dirt_ground_visible) {
             // Bare cave floor: stone with loose pebbles, nothing dug yet.
             canvas.fill_rounded_rect(box, R, look.path);
@@ -87,13 +88,13 @@ void PlotNode::draw(engine::Canvas& canvas) {
         if (ground_frame == 0) {
             canvas.glyph("🔒", {g.x + SIZE / 2 - 26, g.y + 28, 52, 52}, 230);
             engine::Rect pill{g.x + 25, g.y + 92, SIZE - 50, 36};
-            canvas.fill_rounded_rect(pill, 18, {20, 20, 20, 150});
+            canvas.fill_rounded_rect(pill, 18, {40, 52, 36, 255});
             canvas.text("lvl." + std::to_string(level_needed), pill, 24, {255, 255, 255, 255});
         } else if (ground_frame == 1) {
             canvas.glyph("🪧", {g.x + SIZE / 2 - 28, g.y + 22, 56, 56});
             engine::Rect pill{g.x + 20, g.y + 92, SIZE - 40, 36};
             const bool free = silver_cost + gold_cost + gems_cost == 0;
-            canvas.fill_rounded_rect(pill, 18, {255, 248, 228, 235});
+            canvas.fill_rounded_rect(pill, 18, {255, 248, 228, 255});
             std::string price = free ? "FREE" : UI::short_amount(silver_cost);
             if (!free && silver_cost == 0) price = gold_cost > 0 ? UI::short_amount(gold_cost) : UI::short_amount(gems_cost);
             const char* icon = free ? "" : silver_cost > 0 ? "🥈" : gold_cost > 0 ? "🥇" : "💎";

@@ -12,7 +12,7 @@
 namespace UI::menu_parts {
 
 // Cream and wood, like the screens, with a darker edge so a board reads against any ground.
-inline constexpr engine::Color BOARD_FILL{250, 240, 214, 240};
+inline constexpr engine::Color BOARD_FILL{250, 240, 214, 255};
 inline constexpr engine::Color BOARD_BORDER{110, 72, 38, 255};
 inline constexpr engine::Color CAPTION{255, 255, 255, 255};
 inline constexpr engine::Color UPGRADE_FILL{232, 150, 40, 255};

@@ -31,7 +31,8 @@ void plant_crops_menu::init(const std::string& z_ID, int p_ID) {
         if (!row) continue;
         auto* r = static_cast<plant_menu::plant_button*>(list_->add_child(std::move(row)));
         r->init_button(plant->plant_ID, z_ID, p_ID);
-        plants_buttons.push_back(r);
+        // A row of a locked crop has removed itself; the list keeps only rows that stay.
+        if (!r->is_queued_for_deletion()) plants_buttons.push_back(r);
     }
     lay_out_rows();
 }
@@ -39,11 +40,10 @@ void plant_crops_menu::init(const std::string& z_ID, int p_ID) {
 void plant_crops_menu::ready() { lay_out_rows(); }
 
 void plant_crops_menu::lay_out_rows() {
-    // Rows of crops still locked have removed themselves; the rest close up.
+    // Rows of crops still locked are gone; the rest close up.
     float y = TOP;
     int shown = 0;
     for (auto* row : plants_buttons) {
-        if (row->is_queued_for_deletion()) continue;
         row->position = {(CARD_W - plant_menu::plant_button::WIDTH) / 2, y};
         y += ROW_H + ROW_GAP;
         ++shown;

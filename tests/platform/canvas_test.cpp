@@ -12,10 +12,10 @@
 
 #include "engine/Log.h"
 #include "engine/Node.h"
+#include "platform/EnvGuard.h"
 #include "platform/Frame.h"
 #include "platform/Offscreen.h"
 #include "platform/SdlCanvas.h"
-#include "platform/EnvGuard.h"
 
 namespace {
 
@@ -258,9 +258,8 @@ TEST(CanvasFonts, MissingFontFilesStillDrawShapes) {
     SDL_FreeSurface(surface);
 }
 
-
-// Opaque fills written straight into the surface must look exactly like SDL's own, also
-// where a shape hangs over the edge.
+// Fills written straight into the surface, opaque or blended, must look exactly like SDL's
+// own, also where a shape hangs over the edge.
 TEST(CanvasFills, DirectFillsMatchTheRenderersOwn) {
     auto paint = [](engine::Canvas& c) {
         c.clear({10, 20, 30, 255});
@@ -269,7 +268,8 @@ TEST(CanvasFills, DirectFillsMatchTheRenderersOwn) {
         c.fill_rounded_rect({100, 300, 333.3f, 120.6f}, 25, {250, 240, 200, 255});
         c.fill_circle({0, 0}, 60, {0, 0, 255, 255});
         c.fill_circle({400, 700}, 33.3f, {255, 255, 0, 255});
-        c.fill_rounded_rect({500, 500, 100, 100}, 20, {255, 255, 255, 120});  // blended: SDL's path in both
+        c.fill_rounded_rect({500, 500, 100, 100}, 20, {255, 255, 255, 120});
+        c.fill_rect({0, 0, 720, 1280}, {10, 14, 30, 150});  // the dimming behind menus, over everything
     };
     std::vector<std::vector<Uint32>> results;
     for (bool direct : {false, true}) {

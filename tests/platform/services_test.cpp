@@ -32,25 +32,26 @@ TEST(PrefPath, AGivenDirectoryIsCreatedAndUsed) {
     fs::remove_all(base);
 }
 
-struct UrlCase {
-    const char* url;
-    bool openable;
-};
-
-class OpenableUrl : public ::testing::TestWithParam<UrlCase> {};
-
-TEST_P(OpenableUrl, OnlyWebAndStorePages) {
-    EXPECT_EQ(platform::is_openable_url(GetParam().url), GetParam().openable) << GetParam().url;
+TEST(OpenableUrl, OnlyWebAndStorePages) {
+    struct Case {
+        const char* url;
+        bool openable;
+    };
+    const Case cases[] = {
+        {"https://play.google.com/store/apps/details?id=x", true},
+        {"http://example.org/", true},
+        {"HTTPS://EXAMPLE.ORG", true},
+        {"market://details?id=org.orvik", true},
+        {"https://", false},
+        {"", false},
+        {"file:///etc/passwd", false},
+        {"javascript:alert(1)", false},
+        {"/usr/bin/xterm", false},
+        {"https://a.org/ --help", false},
+        {"https://a.org/\n-e", false},
+    };
+    for (const auto& c : cases) EXPECT_EQ(platform::is_openable_url(c.url), c.openable) << c.url;
 }
-
-INSTANTIATE_TEST_SUITE_P(
-    Cases, OpenableUrl,
-    ::testing::Values(UrlCase{"https://play.google.com/store/apps/details?id=x", true},
-                      UrlCase{"http://example.org/", true}, UrlCase{"HTTPS://EXAMPLE.ORG", true},
-                      UrlCase{"market://details?id=org.orvik", true}, UrlCase{"https://", false},
-                      UrlCase{"", false}, UrlCase{"file:///etc/passwd", false},
-                      UrlCase{"javascript:alert(1)", false}, UrlCase{"/usr/bin/xterm", false},
-                      UrlCase{"https://a.org/ --help", false}, UrlCase{"https://a.org/\n-e", false}));
 
 TEST(SdlUrlOpener, RefusesAndReportsABadAddress) {
     engine::LogCapture log;

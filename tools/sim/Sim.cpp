@@ -67,7 +67,8 @@ Sim::Sim(SimOptions options) : options_(std::move(options)) {
         {"press", &Sim::cmd_press}, {"call", &Sim::cmd_call},   {"dump", &Sim::cmd_dump},
         {"tree", &Sim::cmd_tree},   {"shot", &Sim::cmd_shot},   {"restart", &Sim::cmd_restart},
         {"focus", &Sim::cmd_focus}, {"date", &Sim::cmd_date},   {"expect", &Sim::cmd_expect},
-        {"quit", &Sim::cmd_quit},
+        {"quit", &Sim::cmd_quit},   {"remember", &Sim::cmd_remember},
+        {"expect_unchanged", &Sim::cmd_expect_unchanged},
     };
     open_store();
     start_game();
@@ -134,7 +135,7 @@ std::string Sim::run_line(const std::string& line) {
     try {
         return (this->*(it->second))(*words);
     } catch (const std::exception& e) {
-        if (name == "expect") ++failed_expects_;
+        if (name.rfind("expect", 0) == 0) ++failed_expects_;
         return "error: " + name + ": " + e.what();
     }
 }
@@ -314,6 +315,60 @@ std::string Sim::cmd_expect(const Words& w) {
     if (same_value(*got, *wanted)) return "ok";
     ++failed_expects_;
     return "FAIL " + w[1] + ": expected " + json_line(*wanted) + ", got " + json_line(*got);
+}
+
+// The keys that describe what is on screen or just happened, not what the game keeps.
+static bool is_lasting_key(const std::string& key) { return key != "sounds" && key != "screens"; }
+
+static void diff_values(const nlohmann::json& before, const nlohmann::json& after, const std::string& path,
+                        std::vector<std::string>& out) {
+    if (out.size() >= 5) return;
+    if (before.is_object() && after.is_object()) {
+        for (auto it = before.begin(); it != before.end(); ++it) {
+            std::string sub = path.empty() ? it.key() : path + "." + it.key();
+            auto other = after.find(it.key());
+            if (other == after.end())
+                out.push_back(sub + " is gone");
+            else
+                diff_values(*it, *other, sub, out);
+        }
+        for (auto it = after.begin(); it != after.end(); ++it)
+            if (!before.contains(it.key())) out.push_back((path.empty() ? "" : path + ".") + it.key() + " is new");
+        return;
+    }
+    if (before.is_array() && after.is_array() && before.size() == after.size()) {
+        for (std::size_t i = 0; i < before.size(); ++i)
+            diff_values(before[i], after[i], path + "." + std::to_string(i), out);
+        return;
+    }
+    if (!same_value(before, after)) out.push_back(path + ": " + json_line(before) + " became " + json_line(after));
+}
+
+// remember: keeps the lasting part of the state, for a later expect_unchanged (after a restart, say).
+std::string Sim::cmd_remember(const Words&) {
+    remembered_ = nlohmann::json::object();
+    nlohmann::json all = state();
+    for (auto it = all.begin(); it != all.end(); ++it)
+        if (is_lasting_key(it.key())) remembered_[it.key()] = *it;
+    return "ok remembered " + std::to_string(remembered_.size()) + " keys";
+}
+
+std::string Sim::cmd_expect_unchanged(const Words&) {
+    if (remembered_.is_null()) {
+        ++failed_expects_;
+        return "error: nothing remembered yet";
+    }
+    nlohmann::json now = nlohmann::json::object();
+    nlohmann::json all = state();
+    for (auto it = all.begin(); it != all.end(); ++it)
+        if (is_lasting_key(it.key())) now[it.key()] = *it;
+    std::vector<std::string> differences;
+    diff_values(remembered_, now, "", differences);
+    if (differences.empty()) return "ok";
+    ++failed_expects_;
+    std::string line = "FAIL changed:";
+    for (const auto& d : differences) line += " " + d + ";";
+    return line;
 }
 
 std::string Sim::cmd_quit(const Words&) {

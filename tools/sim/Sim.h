@@ -71,6 +71,8 @@ class Sim {
     std::string cmd_date(const Words& w);
     std::string cmd_expect(const Words& w);
     std::string cmd_quit(const Words& w);
+    std::string cmd_remember(const Words& w);
+    std::string cmd_expect_unchanged(const Words& w);
 
     // The node at a path, or an error answer in `error`.
     engine::Node* node_at(const Words& w, std::string& error);
@@ -91,6 +93,7 @@ class Sim {
     bool quit_ = false;
     bool finished_ = false;
     int failed_expects_ = 0;
+    nlohmann::json remembered_;
 };
 
 }  // namespace sim
