@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <nlohmann/json.hpp>
 
 #include "engine/SafeJson.h"
@@ -12,28 +13,41 @@ namespace {
 
 bool needs_escape(unsigned char c) { return c < 0x20 || c == '"' || c == '\\'; }
 
+// Whether every byte is printable ASCII other than a quote or a backslash: the keys and
+// IDs of every record. Written without branches so that the compiler can vectorise it.
+bool plain_ascii(std::string_view s) {
+    unsigned bad = 0;
+    for (const char ch : s) {
+        const auto c = static_cast<unsigned char>(ch);
+        bad |= static_cast<unsigned>(c < 0x20) | static_cast<unsigned>(c == '"') | static_cast<unsigned>(c == '\\') |
+               static_cast<unsigned>(c >= 0x80);
+    }
+    return bad == 0;
+}
+
+void append_quoted(std::string& out, std::string_view s) {
+    const std::size_t at = out.size();
+    out.resize(at + s.size() + 2);
+    char* p = out.data() + at;
+    *p++ = '"';
+    std::memcpy(p, s.data(), s.size());
+    p[s.size()] = '"';
+}
+
 }  // namespace
 
 void append_string(std::string& out, std::string_view s) {
+    if (plain_ascii(s)) {
+        append_quoted(out, s);
+        return;
+    }
     // Bytes from 0x80 up are only copied when they form valid UTF-8; anything else goes
     // through the library, whose replacement of bad sequences this must match exactly.
-    bool plain = true;
-    bool ascii = true;
-    for (const char ch : s) {
-        const auto c = static_cast<unsigned char>(ch);
-        if (c >= 0x80) ascii = false;
-        else if (needs_escape(c)) plain = false;
-    }
-    if (!ascii && !safe_json::is_valid_utf8(s)) {
+    if (!safe_json::is_valid_utf8(s)) {
         out += nlohmann::json(std::string(s)).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
         return;
     }
     out += '"';
-    if (plain) {
-        out += s;
-        out += '"';
-        return;
-    }
     static constexpr char hex[] = "0123456789abcdef";
     for (const char ch : s) {
         const auto c = static_cast<unsigned char>(ch);

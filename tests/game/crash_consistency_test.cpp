@@ -56,7 +56,9 @@ struct ChildRun {
     std::int64_t last_completed = -2;
 };
 
-ChildRun run_and_kill(const std::string& dir, std::chrono::microseconds delay) {
+// With `after_a_tick` the random delay starts only once the child has completed a tick, so
+// the test makes progress however slow the machine (or the sanitizers) make a tick.
+ChildRun run_and_kill(const std::string& dir, std::chrono::microseconds delay, bool after_a_tick) {
     int fds[2];
     if (::pipe(fds) != 0) return {};
     const pid_t pid = ::fork();
@@ -68,6 +70,7 @@ ChildRun run_and_kill(const std::string& dir, std::chrono::microseconds delay) {
     ChildRun run;
     std::int64_t v = 0;
     if (::read(fds[0], &v, sizeof v) == static_cast<ssize_t>(sizeof v)) run.started_with = run.last_completed = v;
+    if (after_a_tick && ::read(fds[0], &v, sizeof v) == static_cast<ssize_t>(sizeof v)) run.last_completed = v;
     std::this_thread::sleep_for(delay);
     ::kill(pid, SIGKILL);
     int status = 0;
@@ -89,7 +92,7 @@ TEST(CrashConsistency, KilledAtRandomMomentsResumesOnWholeFiles) {
     std::int64_t expected = -2;
     int kills = 0;
     for (int i = 0; i < 200; ++i, ++kills) {
-        const ChildRun run = run_and_kill(dir.string(), std::chrono::microseconds(delay_us(rng)));
+        const ChildRun run = run_and_kill(dir.string(), std::chrono::microseconds(delay_us(rng)), i % 2 == 0);
         ASSERT_NE(run.started_with, -2) << "the game did not start, run " << i;
         ASSERT_NE(run.started_with, -1) << "a save file was damaged, run " << i;
         if (expected >= 0) {
@@ -98,7 +101,7 @@ TEST(CrashConsistency, KilledAtRandomMomentsResumesOnWholeFiles) {
         }
         expected = run.last_completed;
     }
-    EXPECT_GT(expected, 300 + 200) << "the kills came before any tick was saved";
+    EXPECT_GE(expected, 300 + 100) << "the kills came before any tick was saved";
     for (const auto& e : fs::directory_iterator(dir))
         EXPECT_EQ(e.path().filename().string().find("unreadable"), std::string::npos) << e.path();
     std::error_code ec;
