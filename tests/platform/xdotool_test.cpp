@@ -40,8 +40,18 @@ std::optional<std::string> run(const std::string& cmd) {
 }
 
 pid_t spawn(const std::vector<std::string>& argv, const std::vector<std::string>& extra_env) {
+    // The extra variables replace inherited ones of the same name: the test run may have chosen
+    // the offscreen video driver for everything else.
+    auto overridden = [&extra_env](std::string_view entry) {
+        for (const auto& e : extra_env) {
+            auto eq = e.find('=');
+            if (entry.substr(0, eq + 1) == std::string_view(e).substr(0, eq + 1)) return true;
+        }
+        return false;
+    };
     std::vector<std::string> env_strings;
-    for (char** e = environ; *e; ++e) env_strings.emplace_back(*e);
+    for (char** e = environ; *e; ++e)
+        if (!overridden(*e)) env_strings.emplace_back(*e);
     for (const auto& e : extra_env) env_strings.push_back(e);
     std::vector<char*> args, env;
     for (const auto& a : argv) args.push_back(const_cast<char*>(a.c_str()));
