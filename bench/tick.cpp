@@ -1,6 +1,6 @@
 // The one-second clock in a late game: every plot of the three zones planted and fertilised,
 // all five boosters running. Reports the tick without file writes, the saves of one tick on
-// a real disk, the bytes a tick writes, and a whole day of play headless.
+// a real disk and printed only, the bytes a tick writes, and a whole day of play headless.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -108,6 +108,23 @@ void BM_SavesOfOneTickOnDisk(benchmark::State& state) {
     state.counters["files_per_tick"] = static_cast<double>(store->writes - writes0) / static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_SavesOfOneTickOnDisk)->Repetitions(5)->ReportAggregatesOnly(true)->Unit(benchmark::kMicrosecond);
+
+// The same saves with the store taking the text and keeping nothing: the cost of printing
+// the two files, without the file system's.
+void BM_SavesOfOneTickPrintedOnly(benchmark::State& state) {
+    DiscardingStore store;
+    auto g = late_game(store);
+    auto& saves = *g->SaveLoadManager;
+    long long n = 0;
+    for (auto _ : state) {
+        g->Global->player_data.silver = ++n;
+        g->FarmManager->farm_plots.front().inner_timer += 1;
+        saves.Save_player_data();
+        saves.Save_Data();
+    }
+    state.counters["bytes_per_tick"] = static_cast<double>(store.bytes_written) / static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_SavesOfOneTickPrintedOnly)->Repetitions(5)->ReportAggregatesOnly(true)->Unit(benchmark::kMicrosecond);
 
 // A whole day of game time: 86400 ticks with every save the game makes.
 void day_of_play(benchmark::State& state, bool disk) {

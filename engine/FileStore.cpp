@@ -183,7 +183,7 @@ public:
 
     bool write(const std::string& name, std::string_view content, bool /*durable*/) override {
         if (refuse_name(name, "write")) return false;
-        files_[name] = std::string(content);
+        files_[name].assign(content);  // reuses the old text's memory: the clock rewrites two files a second
         ++writes;
         bytes_written += content.size();
         return true;

@@ -1,26 +1,78 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
+#include <cstring>
+#include <memory>
 #include <string>
 #include <string_view>
 
-// Compact JSON appended to a caller's buffer, for the files rewritten every second: no
+// Compact JSON printed into a reused buffer, for the files rewritten every second: no
 // intermediate objects, no allocation once the buffer has grown. It prints exactly what
 // nlohmann's compact dump prints (keys in the order given, the same numbers and escapes), so
 // a file written here reads back, and compares, like one written through the library.
 namespace engine::json_text {
 
+// A growable text that keeps its memory when cleared. Plain pointer writes: std::string's
+// appends check and null-terminate on every call, which showed in the clock's profile.
+class TextBuffer {
+public:
+    void clear() { size_ = 0; }
+    std::size_t size() const { return size_; }
+    std::string_view view() const { return {data_.get(), size_}; }
+
+    // Room for `n` more bytes, counted as written; the caller fills them.
+    char* extend(std::size_t n) {
+        if (capacity_ - size_ < n) grow(n);
+        char* at = data_.get() + size_;
+        size_ += n;
+        return at;
+    }
+    // Gives back the unused end of the last extend().
+    void drop(std::size_t n) { size_ -= n; }
+    void put(char c) { *extend(1) = c; }
+    void put(std::string_view s) {
+        if (!s.empty()) std::memcpy(extend(s.size()), s.data(), s.size());
+    }
+
+private:
+    void grow(std::size_t n);
+
+    std::unique_ptr<char[]> data_;
+    std::size_t size_ = 0;
+    std::size_t capacity_ = 0;
+};
+
 // A string literal: quotes, backslash and control characters escaped; UTF-8 kept as it is.
 // Text that is not UTF-8 is written with replacement characters, as the library does.
-void append_string(std::string& out, std::string_view s);
-void append_integer(std::string& out, long long v);
-void append_unsigned(std::string& out, std::uint64_t v);
+void append_string(TextBuffer& out, std::string_view s);
+void append_integer(TextBuffer& out, long long v);
+void append_unsigned(TextBuffer& out, std::uint64_t v);
 // Reals as the library prints them: 2.0 and 2.5 stay reals; NaN and infinities become null.
-void append_real(std::string& out, double v);
+void append_real(TextBuffer& out, double v);
 
-// Writes one record after another into `out`, placing the commas itself.
+// A key written in the code: checked at compile time to need no escaping, so it is copied
+// as it is.
+class Literal {
+public:
+    template <std::size_t N>
+    consteval Literal(const char (&s)[N]) : text_(s, N - 1) {  // NOLINT: implicit on purpose
+        for (std::size_t i = 0; i + 1 < N; ++i) {
+            const auto c = static_cast<unsigned char>(s[i]);
+            if (c < 0x20 || c >= 0x80 || c == '"' || c == '\\') not_a_plain_key();
+        }
+    }
+    std::string_view text() const { return text_; }
+
+private:
+    static void not_a_plain_key() {}  // not constexpr: calling it stops the compilation
+    std::string_view text_;
+};
+
+// Writes one record after another into a buffer, placing the commas itself. `key` and
+// `field` take keys written in the code; `key_text` and `field_text` any text (data-file IDs).
 class Writer {
 public:
-    explicit Writer(std::string& out) : out_(out) {}
+    explicit Writer(TextBuffer& out) : out_(out) {}
 
     Writer& begin_object() {
         open('{');
@@ -38,16 +90,31 @@ public:
         close(']');
         return *this;
     }
-    Writer& key(std::string_view k) {
-        if (need_comma_) out_ += ',';
+    Writer& key(Literal k) {
+        const std::string_view t = k.text();
+        char* p = out_.extend(t.size() + 4);
+        if (need_comma_)
+            *p++ = ',';
+        else
+            out_.drop(1);
+        *p++ = '"';
+        std::memcpy(p, t.data(), t.size());
+        p += t.size();
+        *p++ = '"';
+        *p = ':';
+        need_comma_ = false;
+        return *this;
+    }
+    Writer& key_text(std::string_view k) {
+        if (need_comma_) out_.put(',');
         append_string(out_, k);
-        out_ += ':';
+        out_.put(':');
         need_comma_ = false;
         return *this;
     }
     Writer& value(bool v) {
         before_value();
-        out_ += v ? "true" : "false";
+        out_.put(v ? std::string_view("true") : std::string_view("false"));
         return *this;
     }
     Writer& value(int v) { return value(static_cast<long long>(v)); }
@@ -77,39 +144,42 @@ public:
     Writer& value(const std::string& v) { return value(std::string_view(v)); }
     Writer& null() {
         before_value();
-        out_ += "null";
+        out_.put("null");
         return *this;
     }
     template <class T>
-    Writer& field(std::string_view k, const T& v) {
+    Writer& field(Literal k, const T& v) {
         key(k);
+        return value(v);
+    }
+    template <class T>
+    Writer& field_text(std::string_view k, const T& v) {
+        key_text(k);
         return value(v);
     }
     // Ends a line of a line-per-record file.
     Writer& end_line() {
-        out_ += '\n';
+        out_.put('\n');
         need_comma_ = false;
         return *this;
     }
 
-    std::string& buffer() { return out_; }
-
 private:
     void before_value() {
-        if (need_comma_) out_ += ',';
+        if (need_comma_) out_.put(',');
         need_comma_ = true;
     }
     void open(char c) {
         before_value();
-        out_ += c;
+        out_.put(c);
         need_comma_ = false;
     }
     void close(char c) {
-        out_ += c;
+        out_.put(c);
         need_comma_ = true;
     }
 
-    std::string& out_;
+    TextBuffer& out_;
     bool need_comma_ = false;
 };
 

@@ -150,40 +150,40 @@ std::string dump_line(const nlohmann::json& v) {
 
 namespace {
 
-void append_value(std::string& out, const nlohmann::ordered_json& v) {
+void append_value(json_text::TextBuffer& out, const nlohmann::ordered_json& v) {
     using T = nlohmann::ordered_json::value_t;
     switch (v.type()) {
         case T::object: {
-            out += '{';
+            out.put('{');
             bool first = true;
             for (auto it = v.begin(); it != v.end(); ++it) {
-                if (!first) out += ',';
+                if (!first) out.put(',');
                 first = false;
                 json_text::append_string(out, it.key());
-                out += ':';
+                out.put(':');
                 append_value(out, it.value());
             }
-            out += '}';
+            out.put('}');
             return;
         }
         case T::array: {
-            out += '[';
+            out.put('[');
             bool first = true;
             for (const auto& e : v) {
-                if (!first) out += ',';
+                if (!first) out.put(',');
                 first = false;
                 append_value(out, e);
             }
-            out += ']';
+            out.put(']');
             return;
         }
         case T::string: json_text::append_string(out, v.get_ref<const std::string&>()); return;
-        case T::boolean: out += v.get<bool>() ? "true" : "false"; return;
+        case T::boolean: out.put(v.get<bool>() ? std::string_view("true") : std::string_view("false")); return;
         case T::number_integer: json_text::append_integer(out, v.get<std::int64_t>()); return;
         case T::number_unsigned: json_text::append_unsigned(out, v.get<std::uint64_t>()); return;
         case T::number_float: json_text::append_real(out, v.get<double>()); return;
-        case T::null: out += "null"; return;
-        default: out += v.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace); return;
+        case T::null: out.put("null"); return;
+        default: out.put(v.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace)); return;
     }
 }
 
@@ -191,10 +191,9 @@ void append_value(std::string& out, const nlohmann::ordered_json& v) {
 
 // Prints what the library prints, without its general-purpose output machinery.
 std::string dump_line(const nlohmann::ordered_json& v) {
-    std::string out;
-    out.reserve(256);
+    json_text::TextBuffer out;
     append_value(out, v);
-    return out;
+    return std::string(out.view());
 }
 
 FieldReader::FieldReader(const nlohmann::json& object, std::string context)

@@ -59,9 +59,13 @@ public:
 
     void emit(Args... args) {
         ++emitting_;
-        // Copy so that connects and disconnects during the calls cannot invalidate the loop.
-        auto snapshot = slots_;
-        for (auto& s : snapshot) {
+        // No slot is removed while emitting (pruning waits for the outermost emit), so the
+        // loop can walk the list by index: a connect during a call may move the list but not
+        // the slots, and a slot added then lies past `count`. The clock emits many signals a
+        // second, so no copy of the list is made.
+        const std::size_t count = slots_.size();
+        for (std::size_t i = 0; i < count; ++i) {
+            Slot* s = slots_[i].get();
             if (!s->active) continue;
             auto keep = s->alive.lock();  // the receiver lives at least until the call ends
             if (!keep || *static_cast<const char*>(keep.get()) != 0) {

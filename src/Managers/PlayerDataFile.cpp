@@ -143,21 +143,21 @@ void print_zone_line(engine::json_text::Writer& w, const Game& g, const std::vec
     const auto zms = managers(g);
     w.begin_object();
     for (std::size_t z = 0; z < ZONES.size(); ++z)
-        for (const ZoneField& f : fields) w.field(f.keys[z], f.get(*zms[z]));
+        for (const ZoneField& f : fields) w.field_text(f.keys[z], f.get(*zms[z]));
     w.end_object().end_line();
 }
 
 template <class Entries>
 void print_entries(engine::json_text::Writer& w, const Entries& entries) {
     w.begin_object();
-    for (const auto& [k, v] : entries) w.field(k, v);
+    for (const auto& [k, v] : entries) w.field_text(k, v);
     w.end_object().end_line();
 }
 
 }  // namespace
 
 // The same lines as player_data_lines() below, printed without building them first.
-void SaveLoadManager::write_player_data(std::string& out) const {
+void SaveLoadManager::write_player_data(engine::json_text::TextBuffer& out) const {
     const Global& gl = *game_.Global;
     const PlayerData& pd = gl.player_data;
     const auto& zl = zone_lines();

@@ -38,7 +38,7 @@ void write_plot_line(engine::json_text::Writer& w, const plotData& p) {
 
 }  // namespace
 
-void SaveLoadManager::write_plots(std::string& out) const {
+void SaveLoadManager::write_plots(engine::json_text::TextBuffer& out) const {
     engine::json_text::Writer w(out);
     for (const ZoneManager* zm : {game_.FarmManager.get(), game_.PlaneManager.get(), game_.CaveManager.get()})
         for (const plotData& p : zm->get_plots_data_for_saving()) write_plot_line(w, p);

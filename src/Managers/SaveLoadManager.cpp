@@ -59,11 +59,10 @@ bool SaveLoadManager::write_file(const std::string& name, std::string_view conte
     return true;
 }
 
-template <class Print>
-bool SaveLoadManager::write_printed(const char* base, bool durable, Print print) {
+bool SaveLoadManager::write_printed(const char* base, bool durable, Printer print) {
     scratch_.clear();
-    print(scratch_);
-    return write_file(file_name(base), scratch_, durable);
+    (this->*print)(scratch_);
+    return write_file(file_name(base), scratch_.view(), durable);
 }
 
 bool SaveLoadManager::write_lines(const char* base, const std::vector<nlohmann::ordered_json>& lines, bool durable) {
@@ -99,11 +98,9 @@ std::vector<nlohmann::ordered_json> SaveLoadManager::gather_factory_data() const
 }
 
 bool SaveLoadManager::Save_player_data() {
-    return write_printed(PLAYER_DATA_SAVEFILE_NAME, false, [this](std::string& out) { write_player_data(out); });
+    return write_printed(PLAYER_DATA_SAVEFILE_NAME, false, &SaveLoadManager::write_player_data);
 }
-bool SaveLoadManager::Save_Data() {
-    return write_printed(SAVE_FILE_NAME, false, [this](std::string& out) { write_plots(out); });
-}
+bool SaveLoadManager::Save_Data() { return write_printed(SAVE_FILE_NAME, false, &SaveLoadManager::write_plots); }
 bool SaveLoadManager::Save_Workers_Data() { return write_lines(WORKERS_SAVEFILE_NAME, worker_lines(), false); }
 bool SaveLoadManager::Save_factory_Data() { return write_lines(FACTORY_SAVEFILE_NAME, gather_factory_data(), false); }
 bool SaveLoadManager::Save_configure() { return write_lines(CONFIGURE_SAVEFILE_NAME, {configure_line()}, false); }
@@ -117,8 +114,8 @@ bool SaveLoadManager::Save_date() {
 bool SaveLoadManager::save_all(bool durable) {
     // Nothing was loaded yet: writing now would put start values over the player's files.
     if (!loaded_) return false;
-    bool ok = write_printed(PLAYER_DATA_SAVEFILE_NAME, durable, [this](std::string& out) { write_player_data(out); });
-    ok = write_printed(SAVE_FILE_NAME, durable, [this](std::string& out) { write_plots(out); }) && ok;
+    bool ok = write_printed(PLAYER_DATA_SAVEFILE_NAME, durable, &SaveLoadManager::write_player_data);
+    ok = write_printed(SAVE_FILE_NAME, durable, &SaveLoadManager::write_plots) && ok;
     if (!durable) return ok;
     // The other files keep what their own triggers last wrote (the factory file in particular
     // is written only on a recipe choice or a pause); here that content is only synced.

@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/JsonWriter.h"
+
 namespace orvik {
 
 class Game;
@@ -79,8 +81,8 @@ public:
     // The texts of "pd.frm" and "psv.frm", appended to `out`: what the clock writes every second,
     // printed straight from the records. They are byte for byte the dump of
     // player_data_lines() and gather_save_data(), one line each.
-    void write_player_data(std::string& out) const;
-    void write_plots(std::string& out) const;
+    void write_player_data(engine::json_text::TextBuffer& out) const;
+    void write_plots(engine::json_text::TextBuffer& out) const;
 
     // Writes one of the save files from the given lines (the cloud load writes the plot,
     // worker and slot files from its staging records this way, so the saves here stay in step).
@@ -98,8 +100,8 @@ private:
 
     bool write_file(const std::string& name, std::string_view content, bool durable);
     // Builds a file's text into the reused buffer and writes it when it changed.
-    template <class Print>
-    bool write_printed(const char* base, bool durable, Print print);
+    using Printer = void (SaveLoadManager::*)(engine::json_text::TextBuffer&) const;
+    bool write_printed(const char* base, bool durable, Printer print);
     bool write_lines(const char* base, const std::vector<nlohmann::ordered_json>& lines, bool durable);
     // The objects of one file, or nothing when missing. A file that cannot be read as a whole
     // is marked to be kept aside; a bad line is logged and skipped.
@@ -111,7 +113,8 @@ private:
 
     Game& game_;
     std::map<std::string, FileState> files_;
-    std::string scratch_;  // the text being built; kept so the clock's saves allocate nothing
+    // The text being built; kept so that the clock's saves allocate nothing.
+    engine::json_text::TextBuffer scratch_;
     int clock_saves_ = 0;
     bool loaded_ = false;  // the player data has been read (or found missing)
 };

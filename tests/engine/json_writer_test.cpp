@@ -19,15 +19,15 @@ using nlohmann::json;
 std::string library_dump(const json& v) { return v.dump(-1, ' ', false, json::error_handler_t::replace); }
 
 std::string written_string(const std::string& s) {
-    std::string out;
+    jt::TextBuffer out;
     jt::append_string(out, s);
-    return out;
+    return std::string(out.view());
 }
 
 std::string written_real(double d) {
-    std::string out;
+    jt::TextBuffer out;
     jt::append_real(out, d);
-    return out;
+    return std::string(out.view());
 }
 
 // Crop IDs and names come from data files: any text must print as the library prints it
@@ -68,6 +68,14 @@ TEST(JsonWriter, RealsPrintAsTheLibraryPrintsThemAndRoundTrip) {
         if (std::isfinite(d)) values.push_back(d);
     }
     for (int i = 0; i < 500; ++i) values.push_back(static_cast<double>(rng() % 2'000'000) / 4.0);
+    // Whole numbers and halves up to the edge of the short form, and just past it.
+    for (int i = 0; i < 500; ++i) {
+        const double h = static_cast<double>(rng() % 2'000'000'000'000'000ULL) / 2.0;
+        values.push_back(h);
+        values.push_back(-h);
+    }
+    for (const double d : {999999999999999.5, 999999999999999.0, -999999999999999.5, 1e15 + 0.5, 1e15 - 0.5})
+        values.push_back(d);
     for (const double d : values) {
         const std::string out = written_real(d);
         ASSERT_EQ(out, library_dump(json(d))) << d;
@@ -80,7 +88,8 @@ TEST(JsonWriter, RealsPrintAsTheLibraryPrintsThemAndRoundTrip) {
 }
 
 TEST(JsonWriter, RecordsMatchTheLibraryWithKeysInTheirOrder) {
-    std::string out = "kept ";  // appends, never replaces
+    jt::TextBuffer out;
+    out.put("kept ");  // appends, never replaces
     jt::Writer w(out);
     w.begin_object()
         .field("z", 1)
@@ -92,6 +101,7 @@ TEST(JsonWriter, RecordsMatchTheLibraryWithKeysInTheirOrder) {
         .field("yes", true)
         .field("no", false);
     w.key("none").null();
+    w.key_text("li\"st").begin_array().end_array();
     w.key("list").begin_array().value(1).value("two").begin_object().end_object().begin_array().end_array().end_array();
     w.key("inner").begin_object().field("k", 2.0).end_object();
     w.end_object().end_line();
@@ -107,9 +117,21 @@ TEST(JsonWriter, RecordsMatchTheLibraryWithKeysInTheirOrder) {
     j["yes"] = true;
     j["no"] = false;
     j["none"] = nullptr;
+    j["li\"st"] = nlohmann::ordered_json::array();
     j["list"] = nlohmann::ordered_json::array({1, "two", nlohmann::ordered_json::object(), nlohmann::ordered_json::array()});
     j["inner"] = {{"k", 2.0}};
-    EXPECT_EQ(out, "kept " + j.dump() + "\n{}\n");
+    EXPECT_EQ(out.view(), "kept " + j.dump() + "\n{}\n");
+    // Past the first block the text moves; what was written moves with it.
+    jt::TextBuffer big;
+    jt::Writer many(big);
+    std::string want;
+    for (int i = 0; i < 2000; ++i) {
+        many.begin_object().field("i", i).end_object().end_line();
+        want += "{\"i\":" + std::to_string(i) + "}\n";
+    }
+    EXPECT_EQ(big.view(), want);
+    big.clear();
+    EXPECT_EQ(big.view(), "");
 }
 
 }  // namespace
