@@ -5,8 +5,12 @@
 namespace platform {
 
 void draw_frame(SDL_Renderer* renderer, SdlCanvas& canvas, engine::SceneTree& tree) {
-    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
-    SDL_RenderClear(renderer);
+    // Without bars the background below paints every pixel; clearing first would be a
+    // second full-screen fill for nothing.
+    if (!canvas.covers_target()) {
+        SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+        SDL_RenderClear(renderer);
+    }
     canvas.clear(BACKGROUND);
     tree.draw(canvas);
 }

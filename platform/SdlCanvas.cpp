@@ -141,18 +141,52 @@ void SdlCanvas::clear(engine::Color color) {
     fill_rect({0, 0, float(engine::LOGICAL_WIDTH), float(engine::LOGICAL_HEIGHT)}, color);
 }
 
+bool SdlCanvas::covers_target() const {
+    if (!direct_ || box_.offset_x > 0 || box_.offset_y > 0) return false;
+    return std::lround(float(engine::LOGICAL_WIDTH) * box_.scale) >= direct_->w &&
+           std::lround(float(engine::LOGICAL_HEIGHT) * box_.scale) >= direct_->h;
+}
+
+bool SdlCanvas::inside_last_opaque(const SDL_Rect* rects, int count) const {
+    const std::size_t n = last_opaque_.size();
+    std::size_t hint = 0;  // shapes come as rows from the top, so the search goes on from the last find
+    for (int i = 0; i < count; ++i) {
+        const SDL_Rect& r = rects[i];
+        for (int y = r.y; y < r.y + r.h;) {
+            std::size_t k = 0;
+            for (; k < n; ++k) {
+                const SDL_Rect& o = last_opaque_[(hint + k) % n];
+                if (o.y <= y && y < o.y + o.h && o.x <= r.x && r.x + r.w <= o.x + o.w) break;
+            }
+            if (k == n) return false;
+            hint = (hint + k) % n;
+            y = std::min(r.y + r.h, last_opaque_[hint].y + last_opaque_[hint].h);
+        }
+    }
+    return true;
+}
+
 void SdlCanvas::fill_pixel_rects(const SDL_Rect* rects, int count, engine::Color color) {
     if (count <= 0) return;
     bool blendable = direct_ && direct_->format->format == SDL_PIXELFORMAT_ARGB8888;
     if (direct_ && (color.a == 255 || (blendable && color.a > 0))) {
         SDL_RenderFlush(renderer_);  // what was drawn before must be under this
+        Uint32 pixel = 0;
         if (color.a == 255)
-            fill_surface_rects(direct_, rects, count,
-                               SDL_MapRGBA(direct_->format, color.r, color.g, color.b, 255));
-        else
+            pixel = SDL_MapRGBA(direct_->format, color.r, color.g, color.b, 255);
+        else if (!last_opaque_.empty() && inside_last_opaque(rects, count))
+            pixel = blend_pixel(last_opaque_pixel_, {color.r, color.g, color.b, color.a});
+        else {
             blend_surface_rects(direct_, rects, count, {color.r, color.g, color.b, color.a});
+            last_opaque_.clear();
+            return;
+        }
+        fill_surface_rects(direct_, rects, count, pixel);
+        last_opaque_.assign(rects, rects + count);
+        last_opaque_pixel_ = pixel;
         return;
     }
+    renderer_draws();
     set_color(color);
     SDL_RenderFillRects(renderer_, rects, count);
 }
@@ -197,6 +231,7 @@ void SdlCanvas::fill_polygon(const std::vector<SDL_FPoint>& outline, engine::Col
         verts.push_back({a, c, {0, 0}});
         verts.push_back({b, c, {0, 0}});
     }
+    renderer_draws();
     SDL_RenderGeometry(renderer_, nullptr, verts.data(), int(verts.size()), nullptr, 0);
 }
 
@@ -239,6 +274,7 @@ void SdlCanvas::line(engine::Vec2 a, engine::Vec2 b, float width, engine::Color 
     float dy = pb.y - pa.y;
     float len = std::sqrt(dx * dx + dy * dy);
     if (w <= 1.0f || len <= 0.0f) {
+        renderer_draws();
         set_color(color);
         SDL_RenderDrawLineF(renderer_, pa.x, pa.y, pb.x, pb.y);
         return;
@@ -334,6 +370,7 @@ void SdlCanvas::text(std::string_view utf8, engine::Rect box, float size, engine
     if (v == engine::VAlign::Bottom) y = p.y + p.h - float(entry->h);
     // Whole pixels: a text texture drawn between pixels comes out blurred.
     SDL_Rect dst{int(std::lround(x)), int(std::lround(y)), entry->w, entry->h};
+    renderer_draws();
     SDL_SetTextureAlphaMod(entry->texture, color.a);
     SDL_RenderCopy(renderer_, entry->texture, nullptr, &dst);
 }
@@ -411,6 +448,7 @@ void SdlCanvas::glyph(std::string_view emoji, engine::Rect box, std::uint8_t alp
     if (!entry) return;
     SDL_Rect dst{int(std::lround(p.x + (p.w - float(w)) / 2)), int(std::lround(p.y + (p.h - float(h)) / 2)),
                  w, h};
+    renderer_draws();
     SDL_SetTextureAlphaMod(entry->texture, alpha);
     SDL_RenderCopy(renderer_, entry->texture, nullptr, &dst);
 }

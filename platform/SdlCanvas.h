@@ -36,8 +36,14 @@ public:
     void set_letterbox(Letterbox box);
     const Letterbox& letterbox() const { return box_; }
     // The surface the renderer draws into, when the canvas may write it directly (a
-    // software renderer on a surface of our own): fills then bypass SDL's slow ones.
-    void set_direct_target(SDL_Surface* surface) { direct_ = surface; }
+    // software renderer on a surface of our own): fills then bypass SDL's slow ones. The
+    // canvas then relies on drawing onto that renderer through itself only.
+    void set_direct_target(SDL_Surface* surface) {
+        direct_ = surface;
+        last_opaque_.clear();
+    }
+    // True when clear() paints every pixel of the target, so no bars need blackening first.
+    bool covers_target() const;
     // Forgets every cached texture, for when the renderer has lost them (a device reset).
     void drop_textures() {
         texts_.clear();
@@ -74,6 +80,10 @@ private:
     void set_color(engine::Color color);
     // Fills whole-pixel rectangles, directly into the target surface when that is allowed.
     void fill_pixel_rects(const SDL_Rect* rects, int count, engine::Color color);
+    // Whether every row of the rectangles lies inside the last opaque shape filled directly.
+    bool inside_last_opaque(const SDL_Rect* rects, int count) const;
+    // Anything the renderer draws may cover the last opaque shape.
+    void renderer_draws() { last_opaque_.clear(); }
     // One console line per kind of failure, not one per frame.
     void log_once(const std::string& what);
     float measure_scale() const { return box_.scale > 0 ? box_.scale : 1.0f; }
@@ -90,6 +100,11 @@ private:
     std::vector<SDL_Rect> spans_;  // reused rows of rounded shapes
     SDL_BlendMode blend_ = SDL_BLENDMODE_BLEND;
     SDL_Surface* direct_ = nullptr;
+    // The last shape filled opaque straight into the surface, with its pixel value, while
+    // nothing has been drawn since: a see-through fill inside it (a bordered panel's face
+    // over its border) is then one colour, worked out once and filled without blending.
+    std::vector<SDL_Rect> last_opaque_;
+    Uint32 last_opaque_pixel_ = 0;
     bool ttf_ready_ = false;
     int text_renders_ = 0;
     int glyph_scalings_ = 0;

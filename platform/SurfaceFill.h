@@ -12,4 +12,8 @@ void fill_surface_rects(SDL_Surface* surface, const SDL_Rect* rects, int count, 
 // does it, for an ARGB8888 surface (the full-screen dimming behind menus is one of these).
 void blend_surface_rects(SDL_Surface* surface, const SDL_Rect* rects, int count, SDL_Color color);
 
+// One ARGB8888 pixel value with the see-through colour blended over it, exactly as
+// blend_surface_rects does it to every pixel.
+Uint32 blend_pixel(Uint32 under, SDL_Color color);
+
 }  // namespace platform

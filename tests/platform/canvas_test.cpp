@@ -292,4 +292,113 @@ TEST(CanvasFills, DirectFillsMatchTheRenderersOwn) {
     EXPECT_EQ(differing, 0);
 }
 
+// The same paint drawn by SDL's renderer and straight into the surface, on a surface that
+// starts with every byte value in every channel (alpha too) rather than one flat colour.
+struct TwoWays {
+    std::vector<Uint32> sdl, direct;
+};
+
+TwoWays paint_both_ways(const std::function<void(engine::Canvas&)>& paint) {
+    TwoWays out;
+    for (bool direct : {false, true}) {
+        SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 720, 1280, 32, SDL_PIXELFORMAT_ARGB8888);
+        SDL_Renderer* renderer = surface ? SDL_CreateSoftwareRenderer(surface) : nullptr;
+        if (!renderer) {
+            ADD_FAILURE() << "no software renderer: " << SDL_GetError();
+            SDL_FreeSurface(surface);
+            return out;
+        }
+        auto* px = static_cast<Uint32*>(surface->pixels);
+        for (Uint32 i = 0; i < 720u * 1280u; ++i) px[i] = i * 2654435761u;
+        {
+            platform::SdlCanvas canvas(renderer);
+            if (direct) canvas.set_direct_target(surface);
+            paint(canvas);
+            SDL_RenderPresent(renderer);
+        }
+        (direct ? out.direct : out.sdl).assign(px, px + 720 * 1280);
+        SDL_DestroyRenderer(renderer);
+        SDL_FreeSurface(surface);
+    }
+    return out;
+}
+
+// Pixels where some channel of the two differs by more than `tolerance`.
+int pixels_apart(const TwoWays& t, int tolerance) {
+    if (t.sdl.size() != t.direct.size()) return -1;
+    int n = 0;
+    for (std::size_t i = 0; i < t.sdl.size(); ++i)
+        for (int shift = 0; shift < 32; shift += 8) {
+            int a = int((t.sdl[i] >> shift) & 0xFF), b = int((t.direct[i] >> shift) & 0xFF);
+            if (std::abs(a - b) > tolerance) {
+                ++n;
+                break;
+            }
+        }
+    return n;
+}
+
+// See-through fills written straight into the surface must blend as SDL's renderer does
+// (within one step a channel): over any background, at every alpha, at widths that do not
+// fill the wide loop, over the edges, and inside opaque shapes, where the canvas works
+// out the one resulting colour instead of blending each pixel.
+TEST(CanvasFills, DirectBlendsMatchTheRenderersOwn) {
+    struct Case {
+        const char* what;
+        std::function<void(engine::Canvas&)> paint;
+    };
+    const std::vector<Case> cases = {
+        {"over a background of every value",
+         [](engine::Canvas& c) {
+             const Uint8 alphas[] = {1, 2, 64, 127, 128, 200, 245, 254};
+             for (int i = 0; i < 8; ++i) {
+                 c.fill_rect({float(10 + 88 * i), 10, 80, 300}, {250, 3, 128, 255});
+                 c.fill_rect({float(10 + 88 * i), 320, 80, 300}, {0, 255, 77, alphas[i]});
+                 c.fill_rect({float(10 + 88 * i), 630, 80, 300}, {255, 255, 255, alphas[i]});
+             }
+         }},
+        {"narrow, odd and clipped",
+         [](engine::Canvas& c) {
+             for (int w = 1; w <= 9; ++w) c.fill_rect({float(3 + 17 * w), 100, float(w), 40}, {200, 100, 50, 99});
+             c.fill_rect({-13, -7, 40, 40}, {90, 60, 30, 170});
+             c.fill_rect({703, 1263, 40, 40}, {90, 60, 30, 170});
+             c.fill_rounded_rect({650, 40, 100, 70.5f}, 21, {30, 200, 90, 131});
+             c.fill_circle({360, 1280}, 45.5f, {255, 0, 0, 33});
+         }},
+        {"a bordered panel's face over its border",
+         [](engine::Canvas& c) {
+             c.clear({118, 170, 84, 255});
+             c.fill_rect({0, 0, 720, 1280}, {16, 12, 8, 170});
+             c.fill_rounded_rect({24, 70, 672, 1130}, 18, {139, 94, 52, 255});
+             c.fill_rounded_rect({28, 74, 664, 1122}, 14, {250, 240, 214, 245});
+             c.fill_rounded_rect({40, 90, 200, 100}, 12, {10, 10, 200, 100});  // again inside the face
+             c.fill_circle({400, 400}, 50, {0, 0, 0, 255});
+             c.fill_circle({400, 400}, 49.3f, {255, 255, 0, 77});
+         }},
+        {"see-through shapes reaching past the opaque one below",
+         [](engine::Canvas& c) {
+             c.fill_rect({100, 100, 200, 200}, {20, 40, 60, 255});
+             c.fill_rect({150, 150, 200, 100}, {200, 0, 0, 128});
+             c.fill_rounded_rect({400, 400, 200, 200}, 40, {20, 40, 60, 255});
+             c.fill_rect({400, 400, 200, 200}, {0, 200, 0, 128});  // covers the rounded corners too
+         }},
+        {"something drawn between the opaque shape and the see-through one",
+         [](engine::Canvas& c) {
+             c.fill_rect({100, 100, 400, 400}, {20, 40, 60, 255});
+             c.line({100, 300}, {500, 300}, 30, {255, 255, 255, 255});
+             c.fill_rect({120, 120, 360, 360}, {200, 0, 0, 128});
+             c.fill_rect({100, 600, 400, 400}, {20, 40, 60, 255});
+             c.text("hello", {100, 600, 400, 400}, 90, {255, 255, 255, 255});
+             c.fill_rect({120, 620, 360, 360}, {0, 0, 200, 128});
+         }},
+    };
+    for (const auto& tc : cases) {
+        SCOPED_TRACE(tc.what);
+        TwoWays t = paint_both_ways(tc.paint);
+        ASSERT_FALSE(t.sdl.empty());
+        EXPECT_EQ(pixels_apart(t, 1), 0);
+        EXPECT_NE(t.sdl, std::vector<Uint32>(t.sdl.size(), t.sdl[0])) << "the paint left a flat picture";
+    }
+}
+
 }  // namespace
