@@ -47,6 +47,13 @@ public:
     static constexpr const char* TOKEN_DOUBLE_MONEY = "double_money";
     static constexpr int TOKEN_START_COUNT = 2;
 
+    // What the booster information screen is opened with, one per booster kind.
+    static constexpr const char* ID_INFO_TOKEN_BUILD = "id_token_build";
+    static constexpr const char* ID_INFO_TOKEN_TRAVEL = "id_token_travel";
+    static constexpr const char* ID_INFO_TOKEN_PROD_DOUBLE = "id_token_prod_double";
+    static constexpr const char* ID_INFO_TOKEN_PROD_SPEED = "id_token_prod_speed";
+    static constexpr const char* ID_INFO_TOKEN_MONEY = "id_token_money";
+
     static constexpr int BUILDING_TIME = 10;
     static constexpr int BUILDING_TIME_BOOSTED = 5;
     static constexpr int TRAVEL_TIME = 15;

@@ -63,6 +63,14 @@ void Global::register_operations(Operations& ops) {
         check_if_plots_available_for_purchase();
         return none();
     });
+    ops.add("Global.check_for_money_availability", [this](const Args&) {
+        check_for_money_availability();
+        return none();
+    });
+    ops.add("Global.sell_shop_items", [this](const Args& a) {
+        sell_shop_items(arg_text(a, 0));
+        return none();
+    });
     ops.add("Global.on_Timer", [this](const Args&) {
         on_Timer();
         return none();
@@ -79,6 +87,18 @@ void Global::register_operations(Operations& ops) {
     ops.add("Global.check_if_token_active",
             [this](const Args& a) { return nlohmann::json(check_if_token_active(arg_text(a, 0))); });
     ops.add("Global.get_token_timer", [this](const Args& a) { return nlohmann::json(get_token_timer(arg_text(a, 0))); });
+    ops.add("Global.token_timers_func", [this](const Args&) {
+        token_timers_func();
+        return none();
+    });
+    ops.add("Global.check_for_travel_timers_on_token", [this](const Args&) {
+        check_for_travel_timers_on_token();
+        return none();
+    });
+    ops.add("Global.check_for_building_timers_on_token", [this](const Args&) {
+        check_for_building_timers_on_token();
+        return none();
+    });
 
     ops.add("Global.get_building_time", [this](const Args&) { return nlohmann::json(get_building_time()); });
     ops.add("Global.get_travel_time", [this](const Args&) { return nlohmann::json(get_travel_time()); });
@@ -99,6 +119,8 @@ void Global::register_operations(Operations& ops) {
     ops.add("Global.toggle_autosell", [this](const Args&) { return nlohmann::json(toggle_autosell()); });
     ops.add("Global.form_timer_string",
             [](const Args& a) { return nlohmann::json(form_timer_string(arg_number(a, 0))); });
+    ops.add("Global.form_timer_string_leg",
+            [](const Args& a) { return nlohmann::json(form_timer_string_leg(arg_number(a, 0))); });
     ops.add("Global.upgrade_cost", [this](const Args& a) {
         auto p = upgrade_cost(arg_text(a, 0), arg_text(a, 1), int_arg(a, 2));
         return p ? nlohmann::json::parse(to_json(*p).dump()) : nlohmann::json();

@@ -40,7 +40,11 @@ bool Global::check_if_token_active(const std::string& name) const { return get_t
 
 bool Global::take_one_token(const std::string& name) {
     long long* count = tokens_quant.find(count_key(name));
-    if (!count || *count <= 0 || get_token_timer(name) > 0) return false;
+    if (!count) {
+        engine::log_line("no booster named " + name);
+        return false;
+    }
+    if (*count <= 0 || get_token_timer(name) > 0) return false;
     *count -= 1;
     return true;
 }

@@ -1,6 +1,8 @@
 #pragma once
 #include <nlohmann/json.hpp>
 
+#include "engine/Log.h"
+
 namespace orvik {
 
 class Game;
@@ -15,6 +17,12 @@ public:
     // Adds this manager's lasting state to the driver's dump.
     void dump(nlohmann::json& /*out*/) const {}
     void register_operations(Operations& /*ops*/) {}
+
+    // The game service's own list of achievements, shown when the player is signed in. The
+    // game-services client is not built yet, so there is nothing to show.
+    void GPG_show_achievements_list() {
+        engine::log_line("the achievements list of the game service is not available");
+    }
 
 private:
     [[maybe_unused]] Game& game_;

@@ -97,9 +97,9 @@ void InventoryManager::add_item_to_inventory(const std::string& item_id, int qua
     update_shop_boxes();
 }
 
-void InventoryManager::announce_new_box(const StackRef& /*stack*/) {
-    // The open shop screen learns of a new stack of the shown zone through Global's
-    // new_box_added_to_shop; the shop screen does not exist yet, so there is no one to tell.
+void InventoryManager::announce_new_box(const StackRef& stack) {
+    // The open shop screen puts up a box for the new stack of the shown zone.
+    if (game_.Global) game_.Global->new_box_added_to_shop(stack);
 }
 
 std::optional<int> InventoryManager::take_item_from_inventory(const std::string& Item_ID, int quant) {
@@ -119,7 +119,7 @@ bool InventoryManager::check_if_shop_filled(const std::string& zoneID) {
         return true;
     }
     const bool full = inventory.count_stacks_in_zone(zoneID) >= shop_places(zoneID);
-    if (!full) zone->shop_full_sign_destroy.emit();
+    if (!full) zone->destroy_shop_full_sign();
     return full;
 }
 

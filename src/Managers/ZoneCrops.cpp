@@ -1,9 +1,11 @@
 // The crop cycle of a zone: planting, fertilising, growth, harvest and digging up.
+#include "Buildings/RestingBuilding.h"
 #include "Game.h"
 #include "Managers/ZoneLinks.h"
 #include "Managers/ZoneManager.h"
 #include "Plot_nodes/flying_item.h"
 #include "Plot_nodes/plotNode.h"
+#include "Plot_nodes/warnings/shop_full.h"
 #include "engine/Log.h"
 #include "plants/plant_resource.h"
 
@@ -92,8 +94,7 @@ void ZoneManager::end_stage(plotData& p) {
                 harvest_crop(id, worker_multiplier(worker, double_production_active()));
                 add_compost_to_plot(id);
             } else {
-                // The shop-full sign over the shop comes with the shop object.
-                shop_full_sign_destroy.emit();
+                show_shop_full_sign();
                 try_to_autosell();
             }
         }
@@ -148,6 +149,15 @@ bool ZoneManager::harvest_crop(int plot_ID, int quant_multiplier) {
     check_workers_on_command();
     save_plots();
     return true;
+}
+
+void ZoneManager::show_shop_full_sign() {
+    destroy_shop_full_sign();
+    if (!shop_node) return;
+    auto* sign = shop_node->make_child<Plot_nodes::warnings::shop_full>();
+    if (auto* building = dynamic_cast<Buildings::RestingBuilding*>(shop_node))
+        sign->position = {building->box.x + building->box.w - 64, building->box.y - 36};
+    shop_full_sign_destroy.connect(*sign, "destroy_self", [sign] { sign->destroy_self(); });
 }
 
 void ZoneManager::set_harvested_item_to_fly(PlotNode* plot_node, int quant) {

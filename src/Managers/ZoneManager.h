@@ -159,6 +159,9 @@ public:
     void check_for_worker_on_compost();
     void check_for_worker_on_factory();
     bool try_to_autosell();
+    // Puts a fresh shop-full sign on the zone's shop (an older one goes first).
+    void show_shop_full_sign();
+    void destroy_shop_full_sign() { shop_full_sign_destroy.emit(); }
     void check_if_all_plots_achievement_should_fire();
 
     // The harvest and production counts go to the achievement counters.

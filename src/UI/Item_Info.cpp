@@ -1,6 +1,7 @@
 #include "UI/Item_Info.h"
 
 #include "Game.h"
+#include "Managers/Global.h"
 #include "Managers/SoundManager.h"
 #include "UI/Style.h"
 #include "UI/Widgets.h"
@@ -27,11 +28,11 @@ void Item_Info::init(const std::string& info_id) {
     name_->set_text(info->title);
     description_->set_text(info->description);
     const std::string id = info->id;
-    if (id == "id_token_build") icon_->set_glyph(icon_token_build);
-    if (id == "id_token_travel") icon_->set_glyph(icon_token_travel);
-    if (id == "id_token_prod_double") icon_->set_glyph(icon_token_prod_double);
-    if (id == "id_token_prod_speed") icon_->set_glyph(icon_token_prod_speed);
-    if (id == "id_token_money") icon_->set_glyph(icon_token_money);
+    if (id == orvik::Global::ID_INFO_TOKEN_BUILD) icon_->set_glyph(icon_token_build);
+    if (id == orvik::Global::ID_INFO_TOKEN_TRAVEL) icon_->set_glyph(icon_token_travel);
+    if (id == orvik::Global::ID_INFO_TOKEN_PROD_DOUBLE) icon_->set_glyph(icon_token_prod_double);
+    if (id == orvik::Global::ID_INFO_TOKEN_PROD_SPEED) icon_->set_glyph(icon_token_prod_speed);
+    if (id == orvik::Global::ID_INFO_TOKEN_MONEY) icon_->set_glyph(icon_token_money);
 }
 
 void Item_Info::_on_Close_button_pressed() {

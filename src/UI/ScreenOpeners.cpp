@@ -4,6 +4,7 @@
 #include "Game.h"
 #include "Operations.h"
 #include "Managers/Global.h"
+#include "Managers/GpgManager.h"
 #include "Managers/SoundManager.h"
 #include "Managers/UiPrefabs.h"
 #include "Managers/ZoneManager.h"
@@ -82,10 +83,7 @@ engine::Node* open_Cloud_save_success(orvik::Game& game) { return open_template(
 engine::Node* open_Cloud_save_failed(orvik::Game& game) { return open_template(game, "UI/Game_failed_to_save"); }
 engine::Node* open_Restart_UI(orvik::Game& game) { return open_template(game, "UI/Restart_game_UI"); }
 
-void show_achievements_list(orvik::Game&) {
-    // The game-services client shows its list; until it exists there is nothing to show.
-    engine::log_line("the achievements list of the game service is not available");
-}
+void show_achievements_list(orvik::Game& game) { game.GpgManager->GPG_show_achievements_list(); }
 
 engine::Node* open_Credits_UI(orvik::Game& game) { return open_template(game, "UI/Credits_screen"); }
 engine::Node* open_Ask_forRew_UI(orvik::Game& game) { return open_template(game, "UI/Review_question"); }

@@ -1,5 +1,6 @@
 #include "UI/ScreenTemplates.h"
 
+#include "Items/flying_coin.h"
 #include "UI/InfoScreens.h"
 #include "UI/Item_Info.h"
 #include "UI/LevelUp_UI.h"
@@ -24,6 +25,7 @@ void register_screen_templates(TemplateRegistry& registry) {
     registry.set_template("UI/Credits_screen", builder<Credits_screen>());
     registry.set_template("UI/Review_question", builder<Review_question>());
     registry.set_template("UI/Review_thank_you_screen", builder<Review_thank_you_screen>());
+    registry.set_template("Items/flying_coin", builder<orvik::Items::flying_coin>());
     register_plot_menu_templates(registry);
 }
 

@@ -1,5 +1,7 @@
 #include "UI/ScreenTexts.h"
 
+#include "Managers/Global.h"
+
 namespace UI {
 
 std::optional<Unlocked> unlocked_at_level(int level) {
@@ -12,12 +14,13 @@ std::optional<Unlocked> unlocked_at_level(int level) {
 
 namespace {
 constexpr TokenInfo TOKEN_INFOS[] = {
-    {"id_token_build", "Build time Token", "Reduces build time", icon_token_build},
-    {"id_token_travel", "Travel time Token", "Reduces travel time", icon_token_travel},
-    {"id_token_prod_double", "Double production Token", "Doubles crops/items you gather. Doubles factory production",
-     icon_token_prod_double},
-    {"id_token_prod_speed", "Production speed Token", "Grow/Production speed increases", icon_token_prod_speed},
-    {"id_token_money", "Double money Token", "Doubles all income", icon_token_money},
+    {orvik::Global::ID_INFO_TOKEN_BUILD, "Build time Token", "Reduces build time", icon_token_build},
+    {orvik::Global::ID_INFO_TOKEN_TRAVEL, "Travel time Token", "Reduces travel time", icon_token_travel},
+    {orvik::Global::ID_INFO_TOKEN_PROD_DOUBLE, "Double production Token",
+     "Doubles crops/items you gather. Doubles factory production", icon_token_prod_double},
+    {orvik::Global::ID_INFO_TOKEN_PROD_SPEED, "Production speed Token", "Grow/Production speed increases",
+     icon_token_prod_speed},
+    {orvik::Global::ID_INFO_TOKEN_MONEY, "Double money Token", "Doubles all income", icon_token_money},
 };
 }  // namespace
 

@@ -49,10 +49,10 @@ void build_menu::build_layout() {
             &build_menu::_on_farm_button_pressed);
     plane_ = add_button(card, "Plane_Button", "Plane", {240, 268, 192, 110}, "✈️");
     connect(plane_, "_on_plane_button_pressed", &build_menu::_on_plane_button_pressed);
-    plane_lvl_ = add_label(*plane_, "lvl_needed", "lvl. 13", {0, 112, 192, 34}, 24, engine::Color{150, 40, 30, 255});
+    plane_lvl_ = add_label(*plane_, "lvl_needed", "lvl.13", {0, 112, 192, 34}, 24, engine::Color{150, 40, 30, 255});
     cave_ = add_button(card, "mushroom", "Cave", {456, 268, 192, 110}, "🍄");
     connect(cave_, "_on_cave_button_pressed", &build_menu::_on_cave_button_pressed);
-    cave_lvl_ = add_label(*cave_, "lvl_needed", "lvl. 28", {0, 112, 192, 34}, 24, engine::Color{150, 40, 30, 255});
+    cave_lvl_ = add_label(*cave_, "lvl_needed", "lvl.28", {0, 112, 192, 34}, 24, engine::Color{150, 40, 30, 255});
 
     panel_button_ = add_button(card, "button_size", "Boosters", {24, 426, 624, 100}, "🎁");
     style::as_gold(*panel_button_);

@@ -28,16 +28,21 @@ struct EntrySpec {
     void (build_menu::*info)();
 };
 const EntrySpec ENTRY_SPECS[] = {
-    {"shop_token", orvik::Global::TOKEN_TRAVEL_TIME, icon_token_travel, "Travel", "id_token_travel",
-     &build_menu::_on_travel_time_pressed, &build_menu::open_UI_travel_speed},
-    {"production_speed", orvik::Global::TOKEN_PRODUCTION_SPEED, icon_token_prod_speed, "Speed", "id_token_prod_speed",
-     &build_menu::_on_production_speed_pressed, &build_menu::open_UI_production_speed},
-    {"building_token", orvik::Global::TOKEN_BUILDING_SPEED, icon_token_build, "Build", "id_token_build",
-     &build_menu::_on_building_speed_pressed, &build_menu::open_UI_build_speed},
-    {"double_money_token", orvik::Global::TOKEN_DOUBLE_MONEY, icon_token_money, "Money x2", "id_token_money",
-     &build_menu::_on_double_money_pressed, &build_menu::open_UI_double_money},
+    {"shop_token", orvik::Global::TOKEN_TRAVEL_TIME, icon_token_travel, "Travel",
+     orvik::Global::ID_INFO_TOKEN_TRAVEL, &build_menu::_on_travel_time_pressed,
+     &build_menu::open_UI_travel_speed},
+    {"production_speed", orvik::Global::TOKEN_PRODUCTION_SPEED, icon_token_prod_speed, "Speed",
+     orvik::Global::ID_INFO_TOKEN_PROD_SPEED, &build_menu::_on_production_speed_pressed,
+     &build_menu::open_UI_production_speed},
+    {"building_token", orvik::Global::TOKEN_BUILDING_SPEED, icon_token_build, "Build",
+     orvik::Global::ID_INFO_TOKEN_BUILD, &build_menu::_on_building_speed_pressed,
+     &build_menu::open_UI_build_speed},
+    {"double_money_token", orvik::Global::TOKEN_DOUBLE_MONEY, icon_token_money, "Money x2",
+     orvik::Global::ID_INFO_TOKEN_MONEY, &build_menu::_on_double_money_pressed,
+     &build_menu::open_UI_double_money},
     {"production_double", orvik::Global::TOKEN_DOUBLE_PRODUCTION, icon_token_prod_double, "Harvest x2",
-     "id_token_prod_double", &build_menu::_on_double_prod_pressed, &build_menu::open_UI_double_prod},
+     orvik::Global::ID_INFO_TOKEN_PROD_DOUBLE, &build_menu::_on_double_prod_pressed,
+     &build_menu::open_UI_double_prod},
 };
 }  // namespace
 
@@ -130,10 +135,10 @@ engine::Node* build_menu::open_info_UI(const std::string& id) {
     return add_child(std::move(screen));
 }
 
-void build_menu::open_UI_double_prod() { open_info_UI("id_token_prod_double"); }
-void build_menu::open_UI_double_money() { open_info_UI("id_token_money"); }
-void build_menu::open_UI_production_speed() { open_info_UI("id_token_prod_speed"); }
-void build_menu::open_UI_travel_speed() { open_info_UI("id_token_travel"); }
-void build_menu::open_UI_build_speed() { open_info_UI("id_token_build"); }
+void build_menu::open_UI_double_prod() { open_info_UI(orvik::Global::ID_INFO_TOKEN_PROD_DOUBLE); }
+void build_menu::open_UI_double_money() { open_info_UI(orvik::Global::ID_INFO_TOKEN_MONEY); }
+void build_menu::open_UI_production_speed() { open_info_UI(orvik::Global::ID_INFO_TOKEN_PROD_SPEED); }
+void build_menu::open_UI_travel_speed() { open_info_UI(orvik::Global::ID_INFO_TOKEN_TRAVEL); }
+void build_menu::open_UI_build_speed() { open_info_UI(orvik::Global::ID_INFO_TOKEN_BUILD); }
 
 }  // namespace UI

@@ -71,6 +71,33 @@ TEST_F(GlobalTest, RefusedStartChangesNothingAndWritesNothing) {
     EXPECT_EQ(hud.shown, 0);
     EXPECT_EQ(files_->writes, writes);
     EXPECT_EQ(log.lines.size(), 1u);  // only the unknown kind is worth a line
+    EXPECT_FALSE(g().take_one_token("free_lunch"));
+    EXPECT_EQ(log.lines.size(), 2u);
+    EXPECT_FALSE(g().take_one_token(Global::TOKEN_DOUBLE_MONEY));  // none held: refused quietly
+    EXPECT_EQ(log.lines.size(), 2u);
+}
+
+// The booster rules a script reaches by name act as the calls themselves do.
+TEST_F(GlobalTest, DrivenBoosterOperationsCountDownAndCut) {
+    std::string error;
+    auto& ops = game().operations();
+    ASSERT_TRUE(g().use_token(Global::TOKEN_PRODUCTION_SPEED));
+    ASSERT_TRUE(ops.call("Global.token_timers_func", {}, error)) << error;
+    EXPECT_EQ(g().get_token_timer(Global::TOKEN_PRODUCTION_SPEED), 239);
+
+    g().tokens_timers.set(Global::TOKEN_BUILDING_SPEED, 30);
+    ASSERT_TRUE(g().set_building_upgrade_timers("factory", "plane", 9));
+    ASSERT_TRUE(ops.call("Global.check_for_building_timers_on_token", {}, error)) << error;
+    EXPECT_EQ(g().get_building_upgrade_timers("factory", "plane"), 5);
+
+    g().player_data.travel_timer_max = 15;
+    g().tokens_timers.set(Global::TOKEN_TRAVEL_TIME, 30);
+    ASSERT_TRUE(ops.call("Global.check_for_travel_timers_on_token", {}, error)) << error;
+    EXPECT_EQ(g().get_current_travel_timer_max(), 5);
+
+    auto text = ops.call("Global.form_timer_string_leg", {75}, error);
+    ASSERT_TRUE(text) << error;
+    EXPECT_EQ(*text, "01:15");
 }
 
 TEST_F(GlobalTest, StartSignalsShowThenUpdateAndSaves) {

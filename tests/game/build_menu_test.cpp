@@ -2,6 +2,7 @@
 #include "Managers/SoundManager.h"
 #include "ScreensFixture.h"
 #include "UI/ScreenOpeners.h"
+#include "UI/Item_Info.h"
 #include "UI/build_menu.h"
 
 namespace orvik::testing {
@@ -63,6 +64,9 @@ TEST_F(BuildMenuTest, TravelControlsOpenWithTheLevel) {
         EXPECT_EQ(menu.cave_button()->disabled(), !c.cave) << c.level;
         EXPECT_EQ(shown("Panel/Plane_Button/lvl_needed"), !c.plane) << c.level;
         EXPECT_EQ(shown("Panel/mushroom/lvl_needed"), !c.cave) << c.level;
+        // The game writes a level as "lvl." with the number right after it.
+        EXPECT_EQ(node_as<engine::Label>(at("Panel/Plane_Button/lvl_needed"))->text(), "lvl.13");
+        EXPECT_EQ(node_as<engine::Label>(at("Panel/mushroom/lvl_needed"))->text(), "lvl.28");
         EXPECT_FALSE(node_as<engine::Button>(at("Panel/Farm_Button"))->disabled());
         close_menu();
     }
@@ -162,6 +166,39 @@ TEST_F(BuildMenuTest, InfoScreenIsAttachedToTheMenuAndClosesWithIt) {
     close_menu();
     EXPECT_EQ(node(MENU), nullptr);
     EXPECT_EQ(node("/root/World/UI/Item_Info"), nullptr);
+}
+
+TEST_F(BuildMenuTest, EveryInfoControlShowsItsOwnBoosterRow) {
+    struct Case {
+        const char* entry;
+        const char* info_id;
+        const char* title;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"shop_token", Global::ID_INFO_TOKEN_TRAVEL, "Travel time Token", "Reduces travel time"},
+        {"production_speed", Global::ID_INFO_TOKEN_PROD_SPEED, "Production speed Token",
+         "Grow/Production speed increases"},
+        {"building_token", Global::ID_INFO_TOKEN_BUILD, "Build time Token", "Reduces build time"},
+        {"double_money_token", Global::ID_INFO_TOKEN_MONEY, "Double money Token", "Doubles all income"},
+        {"production_double", Global::ID_INFO_TOKEN_PROD_DOUBLE, "Double production Token",
+         "Doubles crops/items you gather. Doubles factory production"},
+    };
+    for (const auto& c : cases) {
+        open();
+        press(at("Panel/button_size"));
+        press(at(std::string("Panel/Tokens_panel/") + c.entry + "/Info"));
+        auto* info = dynamic_cast<UI::Item_Info*>(node(at("Item_Info")));
+        ASSERT_NE(info, nullptr) << c.entry;
+        EXPECT_EQ(info->item_name()->text(), c.title) << c.entry;
+        EXPECT_EQ(info->item_description()->text(), c.text) << c.entry;
+        // The screen opened by the identifier alone says the same.
+        auto* direct = dynamic_cast<UI::Item_Info*>(UI::open_info_UI(*game, c.info_id));
+        ASSERT_NE(direct, nullptr) << c.info_id;
+        EXPECT_EQ(direct->item_name()->text(), c.title) << c.info_id;
+        direct->close();
+        close_menu();
+    }
 }
 
 TEST_F(BuildMenuTest, SkipTutorialEndsItForGoodAndHides) {

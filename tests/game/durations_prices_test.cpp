@@ -126,6 +126,14 @@ TEST_F(GlobalTest, SellingPutsTheWholeStockOfTheZoneOnItsCart) {
     g().sell_shop_items("moon");
     EXPECT_EQ(reopened, 1);
     EXPECT_EQ(log.lines.size(), 1u);
+
+    // A script sends the cart the same way.
+    game().InventoryManager->add_item_to_inventory("p_tomato", 3, "farm");
+    std::string error;
+    ASSERT_TRUE(game().operations().call("Global.sell_shop_items", {"farm"}, error)) << error;
+    EXPECT_EQ(game().FarmManager->travel_m_silver, 12);
+    EXPECT_TRUE(game().InventoryManager->get_items_by_zone("farm").empty());
+    EXPECT_EQ(reopened, 2);
 }
 
 }  // namespace

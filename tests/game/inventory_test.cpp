@@ -2,9 +2,12 @@
 
 #include <set>
 
+#include "Managers/Global.h"
 #include "Managers/InventoryManager.h"
+#include "Managers/LevelChanger.h"
 #include "Managers/ItemsDatabase.h"
 #include "Managers/ZoneManager.h"
+#include "Plot_nodes/warnings/shop_full.h"
 #include "TestGame.h"
 #include "engine/Log.h"
 
@@ -123,6 +126,28 @@ TEST_F(InventoryTest, CheckingAShopWithRoomTakesItsFullSignAway) {
     EXPECT_TRUE(log.contains("Item with index:0 REMOVED"));
     inv().check_if_shop_filled("farm");
     EXPECT_EQ(sign.destroyed, 1);
+}
+
+TEST_F(InventoryTest, TheShopFullSignIsRenewedOnTheShopAndGoesWhenRoomIsFound) {
+    ZoneManager& farm = *game->FarmManager;
+    ASSERT_NE(farm.shop_node, nullptr);
+    auto signs = [&farm] {
+        int n = 0;
+        for (const auto& child : farm.shop_node->children())
+            if (dynamic_cast<const Plot_nodes::warnings::shop_full*>(child.get()) && !child->is_queued_for_deletion())
+                ++n;
+        return n;
+    };
+    fill_farm(4);
+    farm.show_shop_full_sign();
+    farm.show_shop_full_sign();
+    game->frame(0.01);
+    EXPECT_EQ(signs(), 1) << "a renewed sign replaces the old one";
+    ASSERT_TRUE(inv().check_if_shop_filled("farm"));
+    EXPECT_EQ(signs(), 1) << "a full shop keeps its sign";
+    ASSERT_TRUE(inv().take_item_from_inventory("f_ketchup", 10));
+    EXPECT_FALSE(inv().check_if_shop_filled("farm"));
+    EXPECT_EQ(signs(), 0);
 }
 
 TEST_F(InventoryTest, TakingComesFromOneStackOnly) {
@@ -288,6 +313,21 @@ TEST_F(InventoryTest, AFileThatIsNotTextIsKeptAsideAndTheInventoryStartsEmpty) {
     for (const auto& name : game.files().list())
         aside |= name != InventoryManager::INVENTORY_FILE && name.rfind("inventory", 0) == 0;
     EXPECT_TRUE(aside);
+}
+
+TEST_F(InventoryTest, OnlyANewStackOfTheShownZoneIsAnnouncedToTheShopScreen) {
+    struct Screen : engine::Receiver {
+        std::vector<std::pair<std::string, int>> boxes;
+    } screen;
+    game->Global->add_box_to_shop.connect(screen, "add_product_box", [&screen](StackRef s) {
+        screen.boxes.emplace_back(s->item_reference->ID, s->quantity);
+    });
+    ASSERT_EQ(game->LevelChanger->current_zone, "farm");
+    add("p_corn", 15);               // two new stacks: the last one appended is announced
+    add("p_corn", 3);                // a top-up makes no new box
+    add("c_brown_mush", 2, "cave");  // goods of a zone not shown
+    EXPECT_EQ(screen.boxes, (Stacks{{"p_corn", 5}}));
+    EXPECT_EQ(stacks(), (Stacks{{"p_corn", 10}, {"p_corn", 8}, {"c_brown_mush", 2}}));
 }
 
 TEST_F(InventoryTest, DumpListsStacksInOrder) {

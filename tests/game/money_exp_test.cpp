@@ -2,6 +2,9 @@
 
 #include "GlobalFixture.h"
 #include "Managers/Global.h"
+#include "Managers/PlantDatabase.h"
+#include "Managers/ZoneManager.h"
+#include "plants/plant_resource.h"
 #include "Farm_nodes/World.h"
 #include "UI/Screen.h"
 #include "engine/Log.h"
@@ -201,6 +204,25 @@ TEST_F(GlobalTest, UnknownZoneOrCropPlantsNothingButStillSaves) {
     g().plant_crop("farm", 1, "no_such_crop");
     EXPECT_EQ(log.lines.size(), 3u);
     EXPECT_EQ(g().player_data.current_exp, 0);
+}
+
+// Experience pays for a crop in the ground: a refused planting (the plot is taken) pays none.
+TEST_F(GlobalTest, PlantingPaysItsExperienceOnlyForAPlantedCrop) {
+    ZoneManager& farm = *game().FarmManager;
+    farm.get_plot_data_by_ID(1)->plot_state = PLOT_STATE::CAN_PLANT;
+    const auto crops = game().PlantDatabase->get_plants_by_zone("farm");
+    ASSERT_FALSE(crops.empty());
+    const plant_resource& crop = *crops.front();
+    ASSERT_LT(crop.exp_for_planting, g().get_exp_to_next_level());
+
+    g().plant_crop("farm", 1, crop.plant_ID);
+    EXPECT_EQ(farm.get_plot_data_by_ID(1)->plot_state, PLOT_STATE::PLANTED);
+    EXPECT_EQ(g().player_data.current_exp, crop.exp_for_planting);
+
+    engine::LogCapture log;
+    g().plant_crop("farm", 1, crop.plant_ID);
+    EXPECT_EQ(g().player_data.current_exp, crop.exp_for_planting);
+    EXPECT_EQ(log.lines.size(), 1u);
 }
 
 }  // namespace

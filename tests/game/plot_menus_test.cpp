@@ -188,6 +188,19 @@ TEST_F(PlotMenus, CropMenuListsOnlyUnlockedCropsAndPlantsWhenPaid) {
     EXPECT_EQ(rec(1).plot_state, PLOT_STATE::PLANTED);
     EXPECT_EQ(rec(1).plant_ID, crop->plant_ID);
     EXPECT_EQ(g->Global->player_data.silver, 300 - crop->base_cost_silver);
+
+    // A crop menu still open for a plot that is planted by now, or for a plot the zone does
+    // not have, takes no seed money: it says no and closes.
+    for (int plot : {1, 99}) {
+        const long long before = g->Global->player_data.silver;
+        auto* stale = dynamic_cast<UI::plant_crops_menu*>(UI::open_plant_menu(*g, "farm", plot));
+        ASSERT_NE(stale, nullptr);
+        ASSERT_TRUE(stale->plants_buttons.front()->plant_control()->press());
+        g->frame(0);
+        EXPECT_EQ(g->Global->player_data.silver, before) << plot;
+        EXPECT_EQ(rec(1).plant_ID, crop->plant_ID) << plot;
+        EXPECT_TRUE(g->tree().get_nodes_in_group("plots_UI").empty()) << plot;
+    }
 }
 
 TEST_F(PlotMenus, UpgradeMenusOfHeapFactoryAndShop) {

@@ -4,6 +4,7 @@
 #include "Managers/Global.h"
 #include "Managers/PlantDatabase.h"
 #include "Managers/SoundManager.h"
+#include "Managers/ZoneManager.h"
 #include "UI/MenuParts.h"
 #include "UI/ScreenOpeners.h"
 #include "engine/Log.h"
@@ -65,8 +66,19 @@ void plant_button::process(double) {
     if (!want.empty() && picture_->glyph() != want) picture_->set_glyph(want);
 }
 
+bool plant_button::plot_takes_a_crop() const {
+    const orvik::ZoneManager* zone = game_.zone_manager(zone_id_);
+    const orvik::plotData* plot = zone ? zone->get_plot_data_by_ID(plot_id_) : nullptr;
+    return plot && plot->plot_state == orvik::PLOT_STATE::CAN_PLANT;
+}
+
 void plant_button::_on_plant_button_pressed() {
-    if (game_.Global->take_money(silver_, gold_, gems_)) {
+    // A menu left open for a plot that can no longer be planted must not take the seed money.
+    if (!plot_takes_a_crop()) {
+        engine::log_line("plant_button: plot " + std::to_string(plot_id_) + " of zone " + zone_id_ +
+                         " cannot be planted now");
+        game_.SoundManager->play_deny_sound();
+    } else if (game_.Global->take_money(silver_, gold_, gems_)) {
         game_.SoundManager->play_click_sound();
         // The tutorial's seeding step hooks in here.
         game_.Global->plant_crop(zone_id_, plot_id_, plant_id_);

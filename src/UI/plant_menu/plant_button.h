@@ -35,6 +35,8 @@ public:
     void process(double dt) override;
 
 private:
+    bool plot_takes_a_crop() const;
+
     orvik::Game& game_;
     std::string plant_id_;
     std::string zone_id_;
