@@ -263,9 +263,8 @@ void Global::on_Timer() {
 
 void Global::cloud_reload() {
     game_.replace_world();
-    loaded_plots.clear();
-    loaded_factory.clear();
     flag_cloud_load = true;
+    // Empties loaded_plots and loaded_factory before it reads them again.
     rebuild_zones();
     game_.SaveLoadManager->Load_configure();
     game_.SaveLoadManager->Load_player_Data();

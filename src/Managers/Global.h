@@ -147,8 +147,8 @@ public:
     std::optional<bool> use_token(const std::string& name);
     bool take_one_token(const std::string& name);
     long long check_if_token_available(const std::string& name) const;
-    bool check_if_token_active(const std::string& name) const;
-    long long get_token_timer(const std::string& name) const;
+    bool check_if_token_active(std::string_view name) const;
+    long long get_token_timer(std::string_view name) const;
     void token_timers_func();
     void check_for_travel_timers_on_token();
     void check_for_building_timers_on_token();

@@ -34,9 +34,9 @@ long long Global::check_if_token_available(const std::string& name) const {
     return tokens_quant.get(count_key(name)).value_or(0);
 }
 
-long long Global::get_token_timer(const std::string& name) const { return tokens_timers.get(name).value_or(0); }
+long long Global::get_token_timer(std::string_view name) const { return tokens_timers.get(name).value_or(0); }
 
-bool Global::check_if_token_active(const std::string& name) const { return get_token_timer(name) > 0; }
+bool Global::check_if_token_active(std::string_view name) const { return get_token_timer(name) > 0; }
 
 bool Global::take_one_token(const std::string& name) {
     long long* count = tokens_quant.find(count_key(name));

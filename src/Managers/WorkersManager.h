@@ -17,7 +17,7 @@ public:
     // Adds this manager's lasting state to the driver's dump.
     void dump(nlohmann::json& out) const {
         out["workers"] = nlohmann::json::array();
-        for (const auto& w : get_save_data()) out["workers"].push_back(nlohmann::json::parse(w.dump()));
+        for (const auto& w : get_save_data()) out["workers"].push_back(nlohmann::json(w));
     }
     void register_operations(Operations& /*ops*/) {}
 

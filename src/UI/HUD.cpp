@@ -9,13 +9,13 @@
 namespace UI {
 
 namespace {
-struct BarSpec {
+struct BarLayout {
     const char* node;
     const char* kind;
     const char* glyph;
 };
 // The booster bars in the order the display checks them.
-constexpr BarSpec BAR_SPECS[] = {
+constexpr BarLayout BAR_LAYOUTS[] = {
     {"shop_time", orvik::Global::TOKEN_TRAVEL_TIME, icon_token_travel},
     {"double_production", orvik::Global::TOKEN_DOUBLE_PRODUCTION, icon_token_prod_double},
     {"speed_production", orvik::Global::TOKEN_PRODUCTION_SPEED, icon_token_prod_speed},
@@ -55,11 +55,11 @@ HUD::HUD(orvik::Game& game) : Control("HUD", {engine::LOGICAL_WIDTH, HEIGHT}), g
     gems_ = add_balance("gems", style::glyph_gems, 522);
 
     for (std::size_t i = 0; i < bars_.size(); ++i) {
-        const auto& spec = BAR_SPECS[i];
-        auto* row = make_child<engine::Panel>(spec.node, engine::Vec2{BAR_ROW_W, BAR_ROW_H}, style::hud_fill);
+        const auto& layout = BAR_LAYOUTS[i];
+        auto* row = make_child<engine::Panel>(layout.node, engine::Vec2{BAR_ROW_W, BAR_ROW_H}, style::hud_fill);
         row->border_color = style::hud_border;
         row->border_width = 3;
-        auto* icon = row->make_child<engine::Picture>("icon", spec.glyph, engine::Vec2{44, 44});
+        auto* icon = row->make_child<engine::Picture>("icon", layout.glyph, engine::Vec2{44, 44});
         icon->position = {6, 6};
         auto* time = row->make_child<engine::Label>("time", "", engine::Vec2{76, 44});
         time->position = {52, 6};
@@ -69,7 +69,7 @@ HUD::HUD(orvik::Game& game) : Control("HUD", {engine::LOGICAL_WIDTH, HEIGHT}), g
         bar->position = {8, 54};
         bar->fill_color = style::token_fill;
         row->set_visible(false);
-        bars_[i] = {spec.kind, row, bar, time};
+        bars_[i] = {layout.kind, row, bar, time};
     }
 }
 

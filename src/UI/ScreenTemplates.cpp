@@ -10,22 +10,15 @@
 
 namespace UI {
 
-namespace {
-template <class T>
-TemplateRegistry::Factory builder() {
-    return [](orvik::Game& game) -> std::unique_ptr<engine::Node> { return std::make_unique<T>(game); };
-}
-}  // namespace
-
 void register_screen_templates(TemplateRegistry& registry) {
-    registry.set_template("UI/LevelUp_UI", builder<LevelUp_UI>());
-    registry.set_template("UI/build_menu", builder<build_menu>());
-    registry.set_template("UI/UI_darken_BG", builder<UI_darken_BG>());
-    registry.set_template("UI/Shop_UI/Item_Info", builder<Item_Info>());
-    registry.set_template("UI/Credits_screen", builder<Credits_screen>());
-    registry.set_template("UI/Review_question", builder<Review_question>());
-    registry.set_template("UI/Review_thank_you_screen", builder<Review_thank_you_screen>());
-    registry.set_template("Items/flying_coin", builder<orvik::Items::flying_coin>());
+    registry.set_template<LevelUp_UI>("UI/LevelUp_UI");
+    registry.set_template<build_menu>("UI/build_menu");
+    registry.set_template<UI_darken_BG>("UI/UI_darken_BG");
+    registry.set_template<Item_Info>("UI/Shop_UI/Item_Info");
+    registry.set_template<Credits_screen>("UI/Credits_screen");
+    registry.set_template<Review_question>("UI/Review_question");
+    registry.set_template<Review_thank_you_screen>("UI/Review_thank_you_screen");
+    registry.set_template<orvik::Items::flying_coin>("Items/flying_coin");
     register_plot_menu_templates(registry);
 }
 

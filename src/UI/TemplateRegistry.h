@@ -31,6 +31,12 @@ public:
     void add(std::string entry, std::string template_path, std::string group = {}, bool screen = true);
     // Every entry that names `template_path` builds with `make` from now on.
     void set_template(std::string_view template_path, Factory make);
+    // The common case: the template is the class T, built from the game.
+    template <class T>
+    void set_template(std::string_view template_path) {
+        set_template(template_path,
+                     [](orvik::Game& game) -> std::unique_ptr<engine::Node> { return std::make_unique<T>(game); });
+    }
 
     std::unique_ptr<engine::Node> instance(orvik::Game& game, std::string_view entry) const;
     std::unique_ptr<engine::Node> load(orvik::Game& game, std::string_view template_path) const;

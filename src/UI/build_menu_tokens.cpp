@@ -18,7 +18,7 @@ constexpr float PANEL_OPEN_Y = 536;
 constexpr float PANEL_CLOSED_Y = 1130;
 constexpr float ENTRY_H = 110;
 
-struct EntrySpec {
+struct EntryLayout {
     const char* node;
     const char* kind;
     const char* glyph;
@@ -27,7 +27,7 @@ struct EntrySpec {
     void (build_menu::*start)();
     void (build_menu::*info)();
 };
-const EntrySpec ENTRY_SPECS[] = {
+const EntryLayout ENTRY_LAYOUTS[] = {
     {"shop_token", orvik::Global::TOKEN_TRAVEL_TIME, icon_token_travel, "Travel",
      orvik::Global::ID_INFO_TOKEN_TRAVEL, &build_menu::_on_travel_time_pressed,
      &build_menu::open_UI_travel_speed},
@@ -52,20 +52,20 @@ void build_menu::build_tokens_panel(engine::Node& card) {
     tokens_panel_->position = {24, PANEL_CLOSED_Y};
     tokens_panel_->blocks_taps = true;
     for (std::size_t i = 0; i < tokens_.size(); ++i) {
-        const auto& spec = ENTRY_SPECS[i];
-        auto* row = tokens_panel_->make_child<engine::Control>(spec.node, engine::Vec2{CARD_PANEL_W, ENTRY_H});
+        const auto& layout = ENTRY_LAYOUTS[i];
+        auto* row = tokens_panel_->make_child<engine::Control>(layout.node, engine::Vec2{CARD_PANEL_W, ENTRY_H});
         row->position = {0, 15 + ENTRY_H * static_cast<float>(i)};
-        auto* button = add_button(*row, "Button", spec.title, {16, 4, 368, 100}, spec.glyph);
+        auto* button = add_button(*row, "Button", layout.title, {16, 4, 368, 100}, layout.glyph);
         button->text_size = 30;
         auto* count = add_label(*row, "Label", "x 0", {396, 4, 96, 48}, 30, engine::theme::text_dark);
         auto* timer = add_label(*row, "Timer", "", {396, 52, 96, 48}, 26, engine::Color{46, 110, 36, 255});
         auto* info = add_button(*row, "Info", "?", {508, 4, 100, 100});
         style::as_info(*info);
-        auto start = spec.start;
-        auto show = spec.info;
-        button->pressed.connect(*this, std::string("start:") + spec.node, [this, start] { (this->*start)(); });
-        info->pressed.connect(*this, std::string("info:") + spec.node, [this, show] { (this->*show)(); });
-        tokens_[i] = {spec.node, spec.kind, button, count, timer, info};
+        auto start = layout.start;
+        auto show = layout.info;
+        button->pressed.connect(*this, std::string("start:") + layout.node, [this, start] { (this->*start)(); });
+        info->pressed.connect(*this, std::string("info:") + layout.node, [this, show] { (this->*show)(); });
+        tokens_[i] = {layout.node, layout.kind, button, count, timer, info};
     }
     pointer_use_booster_ = add_picture(*tokens_panel_->find_child("production_speed"), "Tutorial_pointer_use_booster",
                                        "👈", {300, 16, 76, 76});

@@ -345,11 +345,15 @@ static void diff_values(const nlohmann::json& before, const nlohmann::json& afte
 }
 
 // remember: keeps the lasting part of the state, for a later expect_unchanged (after a restart, say).
-std::string Sim::cmd_remember(const Words&) {
-    remembered_ = nlohmann::json::object();
+nlohmann::json Sim::lasting_state() {
     nlohmann::json all = state();
-    for (auto it = all.begin(); it != all.end(); ++it)
-        if (is_lasting_key(it.key())) remembered_[it.key()] = *it;
+    for (auto it = all.begin(); it != all.end();)
+        it = is_lasting_key(it.key()) ? std::next(it) : all.erase(it);
+    return all;
+}
+
+std::string Sim::cmd_remember(const Words&) {
+    remembered_ = lasting_state();
     return "ok remembered " + std::to_string(remembered_.size()) + " keys";
 }
 
@@ -358,12 +362,8 @@ std::string Sim::cmd_expect_unchanged(const Words&) {
         ++failed_expects_;
         return "error: nothing remembered yet";
     }
-    nlohmann::json now = nlohmann::json::object();
-    nlohmann::json all = state();
-    for (auto it = all.begin(); it != all.end(); ++it)
-        if (is_lasting_key(it.key())) now[it.key()] = *it;
     std::vector<std::string> differences;
-    diff_values(remembered_, now, "", differences);
+    diff_values(remembered_, lasting_state(), "", differences);
     if (differences.empty()) return "ok";
     ++failed_expects_;
     std::string line = "FAIL changed:";

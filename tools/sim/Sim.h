@@ -73,6 +73,8 @@ class Sim {
     std::string cmd_quit(const Words& w);
     std::string cmd_remember(const Words& w);
     std::string cmd_expect_unchanged(const Words& w);
+    // The dump without what only describes the screen or the last moment.
+    nlohmann::json lasting_state();
 
     // The node at a path, or an error answer in `error`.
     engine::Node* node_at(const Words& w, std::string& error);
