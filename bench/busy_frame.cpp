@@ -44,7 +44,8 @@ void busy_farm(sim::Sim& s) {
     // Two ripe plots harvested twice over: four goods on their way, frozen mid-flight.
     int harvested = 0;
     for (orvik::PlotNode* p : farm.plot_nodes)
-        if (farm.get_plot_data_by_ID(p->plot_ID)->plot_state == orvik::PLOT_STATE::HARVESTABLE && harvested < 2) {
+        if (farm.get_plot_data_by_ID(p->plot_ID)->plot_state == orvik::PLOT_STATE::HARVESTABLE &&
+            harvested < 2) {
             farm.harvest_crop(p->plot_ID, 2);
             ++harvested;
         }

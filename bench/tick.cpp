@@ -85,10 +85,14 @@ void BM_OnTimerWithoutFileWrites(benchmark::State& state) {
     DiscardingStore store;
     auto g = late_game(store);
     for (auto _ : state) g->Global->on_Timer();
-    state.counters["plots"] = static_cast<double>(g->FarmManager->farm_plots.size() + g->PlaneManager->farm_plots.size() +
-                                                  g->CaveManager->farm_plots.size());
+    state.counters["plots"] =
+        static_cast<double>(g->FarmManager->farm_plots.size() + g->PlaneManager->farm_plots.size() +
+                            g->CaveManager->farm_plots.size());
 }
-BENCHMARK(BM_OnTimerWithoutFileWrites)->Repetitions(5)->ReportAggregatesOnly(true)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_OnTimerWithoutFileWrites)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true)
+    ->Unit(benchmark::kMicrosecond);
 
 void BM_SavesOfOneTickOnDisk(benchmark::State& state) {
     TempDir dir;
@@ -105,7 +109,8 @@ void BM_SavesOfOneTickOnDisk(benchmark::State& state) {
     }
     state.counters["bytes_per_tick"] =
         static_cast<double>(store->bytes_written - bytes0) / static_cast<double>(state.iterations());
-    state.counters["files_per_tick"] = static_cast<double>(store->writes - writes0) / static_cast<double>(state.iterations());
+    state.counters["files_per_tick"] =
+        static_cast<double>(store->writes - writes0) / static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_SavesOfOneTickOnDisk)->Repetitions(5)->ReportAggregatesOnly(true)->Unit(benchmark::kMicrosecond);
 
@@ -122,9 +127,13 @@ void BM_SavesOfOneTickPrintedOnly(benchmark::State& state) {
         saves.Save_player_data();
         saves.Save_Data();
     }
-    state.counters["bytes_per_tick"] = static_cast<double>(store.bytes_written) / static_cast<double>(state.iterations());
+    state.counters["bytes_per_tick"] =
+        static_cast<double>(store.bytes_written) / static_cast<double>(state.iterations());
 }
-BENCHMARK(BM_SavesOfOneTickPrintedOnly)->Repetitions(5)->ReportAggregatesOnly(true)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SavesOfOneTickPrintedOnly)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true)
+    ->Unit(benchmark::kMicrosecond);
 
 // A whole day of game time: 86400 ticks with every save the game makes.
 void day_of_play(benchmark::State& state, bool disk) {
@@ -143,8 +152,12 @@ void day_of_play(benchmark::State& state, bool disk) {
         state.ResumeTiming();
     }
 }
-void BM_DayOfPlayOnDisk(benchmark::State& state) { day_of_play(state, true); }
-void BM_DayOfPlayInMemory(benchmark::State& state) { day_of_play(state, false); }
+void BM_DayOfPlayOnDisk(benchmark::State& state) {
+    day_of_play(state, true);
+}
+void BM_DayOfPlayInMemory(benchmark::State& state) {
+    day_of_play(state, false);
+}
 BENCHMARK(BM_DayOfPlayOnDisk)->Iterations(1)->Unit(benchmark::kSecond);
 BENCHMARK(BM_DayOfPlayInMemory)->Iterations(1)->Unit(benchmark::kSecond);
 

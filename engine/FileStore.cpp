@@ -22,11 +22,15 @@ constexpr std::size_t kMaxReadBytes = 64u * 1024u * 1024u;
 constexpr std::size_t kMaxNameLength = 200;
 constexpr int kMaxKeptAside = 1000;
 
-std::string aside_name(const std::string& name, int n) { return name + ".unreadable-" + std::to_string(n); }
+std::string aside_name(const std::string& name, int n) {
+    return name + ".unreadable-" + std::to_string(n);
+}
 
 // Temporaries start with a dot: safe names never do, so a temporary can never be mistaken
 // for (or collide with) a real file, and list() leaves them out.
-std::string temp_name(const std::string& name) { return "." + name + ".tmp"; }
+std::string temp_name(const std::string& name) {
+    return "." + name + ".tmp";
+}
 
 bool refuse_name(const std::string& name, const char* what) {
     if (is_safe_file_name(name)) return false;
@@ -34,7 +38,9 @@ bool refuse_name(const std::string& name, const char* what) {
     return true;
 }
 
-std::string errno_text(int err) { return std::strerror(err); }
+std::string errno_text(int err) {
+    return std::strerror(err);
+}
 
 class DiskFileStore final : public FileStore {
 public:
@@ -127,7 +133,8 @@ public:
     bool remove(const std::string& name) override {
         if (refuse_name(name, "remove")) return false;
         if (::unlink(path_of(name).c_str()) != 0) {
-            if (errno != ENOENT) log_line("file store: cannot remove " + path_of(name) + ": " + errno_text(errno));
+            if (errno != ENOENT)
+                log_line("file store: cannot remove " + path_of(name) + ": " + errno_text(errno));
             return false;
         }
         return true;
@@ -234,6 +241,8 @@ std::unique_ptr<FileStore> make_disk_file_store(const std::string& directory) {
     return std::make_unique<DiskFileStore>(directory);
 }
 
-std::unique_ptr<FileStore> make_memory_file_store() { return std::make_unique<MemoryFileStore>(); }
+std::unique_ptr<FileStore> make_memory_file_store() {
+    return std::make_unique<MemoryFileStore>();
+}
 
 }  // namespace engine

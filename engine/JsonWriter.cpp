@@ -12,13 +12,16 @@ namespace engine::json_text {
 
 namespace {
 
-bool needs_escape(unsigned char c) { return c < 0x20 || c == '"' || c == '\\'; }
+bool needs_escape(unsigned char c) {
+    return c < 0x20 || c == '"' || c == '\\';
+}
 
 // The bytes that cannot be copied as they are: control characters, the quote, the backslash
 // and everything from 0x80 up (copied only after the text is known to be UTF-8).
 constexpr std::array<bool, 256> special_bytes() {
     std::array<bool, 256> t{};
-    for (int c = 0; c < 256; ++c) t[static_cast<std::size_t>(c)] = c < 0x20 || c == '"' || c == '\\' || c >= 0x80;
+    for (int c = 0; c < 256; ++c)
+        t[static_cast<std::size_t>(c)] = c < 0x20 || c == '"' || c == '\\' || c >= 0x80;
     return t;
 }
 constexpr std::array<bool, 256> kSpecial = special_bytes();
@@ -56,7 +59,8 @@ void append_string(TextBuffer& out, std::string_view s) {
     // Bytes from 0x80 up are only copied when they form valid UTF-8; anything else goes
     // through the library, whose replacement of bad sequences this must match exactly.
     if (!safe_json::is_valid_utf8(s)) {
-        out.put(nlohmann::json(std::string(s)).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
+        out.put(
+            nlohmann::json(std::string(s)).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
         return;
     }
     out.put('"');
@@ -68,13 +72,27 @@ void append_string(TextBuffer& out, std::string_view s) {
             continue;
         }
         switch (c) {
-            case '"': out.put("\\\""); break;
-            case '\\': out.put("\\\\"); break;
-            case '\b': out.put("\\b"); break;
-            case '\f': out.put("\\f"); break;
-            case '\n': out.put("\\n"); break;
-            case '\r': out.put("\\r"); break;
-            case '\t': out.put("\\t"); break;
+            case '"':
+                out.put("\\\"");
+                break;
+            case '\\':
+                out.put("\\\\");
+                break;
+            case '\b':
+                out.put("\\b");
+                break;
+            case '\f':
+                out.put("\\f");
+                break;
+            case '\n':
+                out.put("\\n");
+                break;
+            case '\r':
+                out.put("\\r");
+                break;
+            case '\t':
+                out.put("\\t");
+                break;
             default: {
                 const char esc[] = {'\\', 'u', '0', '0', hex[c >> 4], hex[c & 0xF]};
                 out.put(std::string_view(esc, sizeof esc));

@@ -17,12 +17,16 @@ void log_line(std::string_view line) {
         std::cerr << line << '\n';
 }
 
-void set_log_sink(std::function<void(std::string_view)> s) { sink() = std::move(s); }
+void set_log_sink(std::function<void(std::string_view)> s) {
+    sink() = std::move(s);
+}
 
 LogCapture::LogCapture() : previous_(sink()) {
     set_log_sink([this](std::string_view l) { lines.emplace_back(l); });
 }
-LogCapture::~LogCapture() { set_log_sink(previous_); }
+LogCapture::~LogCapture() {
+    set_log_sink(previous_);
+}
 
 bool LogCapture::contains(std::string_view fragment) const {
     for (const auto& l : lines)

@@ -80,7 +80,8 @@ std::optional<nlohmann::json> parse(std::string_view text, const Limits& limits,
         return refuse("longer than " + std::to_string(limits.max_bytes) + " bytes");
     if (nesting_depth(text, limits.max_depth) > limits.max_depth)
         return refuse("nested deeper than " + std::to_string(limits.max_depth) + " levels");
-    nlohmann::json value = nlohmann::json::parse(text.begin(), text.end(), nullptr, /*allow_exceptions=*/false);
+    nlohmann::json value =
+        nlohmann::json::parse(text.begin(), text.end(), nullptr, /*allow_exceptions=*/false);
     if (value.is_discarded()) return refuse("not valid JSON");
     return value;
 }
@@ -177,13 +178,27 @@ void append_value(json_text::TextBuffer& out, const nlohmann::ordered_json& v) {
             out.put(']');
             return;
         }
-        case T::string: json_text::append_string(out, v.get_ref<const std::string&>()); return;
-        case T::boolean: out.put(v.get<bool>() ? std::string_view("true") : std::string_view("false")); return;
-        case T::number_integer: json_text::append_integer(out, v.get<std::int64_t>()); return;
-        case T::number_unsigned: json_text::append_unsigned(out, v.get<std::uint64_t>()); return;
-        case T::number_float: json_text::append_real(out, v.get<double>()); return;
-        case T::null: out.put("null"); return;
-        default: out.put(v.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace)); return;
+        case T::string:
+            json_text::append_string(out, v.get_ref<const std::string&>());
+            return;
+        case T::boolean:
+            out.put(v.get<bool>() ? std::string_view("true") : std::string_view("false"));
+            return;
+        case T::number_integer:
+            json_text::append_integer(out, v.get<std::int64_t>());
+            return;
+        case T::number_unsigned:
+            json_text::append_unsigned(out, v.get<std::uint64_t>());
+            return;
+        case T::number_float:
+            json_text::append_real(out, v.get<double>());
+            return;
+        case T::null:
+            out.put("null");
+            return;
+        default:
+            out.put(v.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace));
+            return;
     }
 }
 
@@ -205,7 +220,9 @@ const nlohmann::json* FieldReader::find(std::string_view key) const {
     return it == object_.end() ? nullptr : &*it;
 }
 
-bool FieldReader::has(std::string_view key) const { return find(key) != nullptr; }
+bool FieldReader::has(std::string_view key) const {
+    return find(key) != nullptr;
+}
 
 void FieldReader::reject(std::string_view key, std::string_view wanted) {
     ++rejected_;

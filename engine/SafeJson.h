@@ -27,7 +27,8 @@ int nesting_depth(std::string_view text, int stop_at = std::numeric_limits<int>:
 
 // Parses the text as one JSON value. Nothing when it is too long, too deep or malformed; a
 // reason is written to `why` when given (the caller decides what to log).
-std::optional<nlohmann::json> parse(std::string_view text, const Limits& limits = {}, std::string* why = nullptr);
+std::optional<nlohmann::json> parse(std::string_view text, const Limits& limits = {},
+                                    std::string* why = nullptr);
 
 // The lines of a text file: split at '\n', a trailing '\r' dropped, blank lines left out.
 // A last line without its newline is still a line.
@@ -35,7 +36,8 @@ std::vector<std::string_view> split_lines(std::string_view text);
 
 // Checked conversions. Nothing when the value has the wrong type or lies outside the range.
 // A real is accepted as an integer only when it is a whole number (2.0 yes, 2.5 no).
-std::optional<long long> to_integer(const nlohmann::json& v, long long lo = std::numeric_limits<long long>::min(),
+std::optional<long long> to_integer(const nlohmann::json& v,
+                                    long long lo = std::numeric_limits<long long>::min(),
                                     long long hi = std::numeric_limits<long long>::max());
 std::optional<double> to_number(const nlohmann::json& v, double lo = -1e15, double hi = 1e15);
 std::optional<bool> to_boolean(const nlohmann::json& v);
@@ -68,7 +70,8 @@ public:
     }
     // JSON null gives an empty optional; anything else must be an integer in range.
     template <class Int>
-    bool nullable_integer(std::string_view key, std::optional<Int>& out, long long lo = std::numeric_limits<Int>::min(),
+    bool nullable_integer(std::string_view key, std::optional<Int>& out,
+                          long long lo = std::numeric_limits<Int>::min(),
                           long long hi = static_cast<long long>(std::numeric_limits<Int>::max())) {
         const nlohmann::json* v = find(key);
         if (!v) return false;

@@ -24,18 +24,20 @@ public:
     // `operation` names the handler for the "connected twice" rule.
     void connect(const Receiver& receiver, std::string operation, Handler handler) {
         if (is_connected(receiver, operation)) return;
-        slots_.push_back(std::make_shared<Slot>(
-            Slot{receiver.liveness(), receiver.receiver_id(), std::move(operation), std::move(handler), true}));
+        slots_.push_back(std::make_shared<Slot>(Slot{receiver.liveness(), receiver.receiver_id(),
+                                                     std::move(operation), std::move(handler), true}));
     }
 
     template <class T>
     void connect(T* receiver, void (T::*method)(Args...)) {
-        connect(*receiver, method_key(method), [receiver, method](Args... args) { (receiver->*method)(args...); });
+        connect(*receiver, method_key(method),
+                [receiver, method](Args... args) { (receiver->*method)(args...); });
     }
 
     bool is_connected(const Receiver& receiver, std::string_view operation) const {
         for (const auto& s : slots_)
-            if (s->active && s->id == receiver.receiver_id() && s->operation == operation && !s->alive.expired())
+            if (s->active && s->id == receiver.receiver_id() && s->operation == operation &&
+                !s->alive.expired())
                 return true;
         return false;
     }

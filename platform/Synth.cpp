@@ -177,7 +177,7 @@ std::vector<unsigned char> wav_image(const std::vector<float>& samples, int rate
     auto put = [&](std::uint32_t v, int bytes) {
         for (int i = 0; i < bytes; ++i) wav[at++] = (unsigned char)(v >> (8 * i));
     };
-    auto tag = [&](const char (&s)[5]) {
+    auto tag = [&](const char(&s)[5]) {
         for (int i = 0; i < 4; ++i) wav[at++] = (unsigned char)s[i];
     };
     tag("RIFF");

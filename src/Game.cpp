@@ -124,7 +124,9 @@ void Game::replace_world() {
     });
 }
 
-void Game::frame(double dt) { tree_.process_frame(dt); }
+void Game::frame(double dt) {
+    tree_.process_frame(dt);
+}
 
 // The clock's firing goes through the World's signal: after a cloud load nothing is subscribed
 // to it and the game stands still, as the running clock would.
@@ -132,9 +134,15 @@ void Game::tick() {
     if (world_) world_->timer_fired.emit();
 }
 
-void Game::on_focus_regained() { Global->on_focus_regained(); }
-void Game::on_background() { SaveLoadManager->save_all_durable(); }
-void Game::on_quit() { SaveLoadManager->save_all_durable(); }
+void Game::on_focus_regained() {
+    Global->on_focus_regained();
+}
+void Game::on_background() {
+    SaveLoadManager->save_all_durable();
+}
+void Game::on_quit() {
+    SaveLoadManager->save_all_durable();
+}
 
 nlohmann::json Game::dump() const {
     nlohmann::json out = nlohmann::json::object();

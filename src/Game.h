@@ -32,12 +32,12 @@ class ZoneManager;
 // What the game needs from the outside world. The platform (or a test, or the driver)
 // provides it; the Game never owns these.
 struct GameServices {
-    engine::FileStore* files = nullptr;      // rooted at the per-user directory
-    engine::AudioSink* audio = nullptr;      // never null: NullAudio when silent
+    engine::FileStore* files = nullptr;  // rooted at the per-user directory
+    engine::AudioSink* audio = nullptr;  // never null: NullAudio when silent
     engine::Calendar* calendar = nullptr;
     engine::UrlOpener* urls = nullptr;
-    std::string data_dir = ORVIK_DATA_DIR;   // the game's data folders
-    std::uint64_t seed = 0;                  // 0: seed from the clock
+    std::string data_dir = ORVIK_DATA_DIR;  // the game's data folders
+    std::uint64_t seed = 0;                 // 0: seed from the clock
 };
 
 // The one context that owns every manager and the world. "Reached by its name from

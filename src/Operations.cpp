@@ -32,7 +32,8 @@ static const nlohmann::json& arg_at(const Operations::Args& args, std::size_t i)
 
 long long arg_int(const Operations::Args& args, std::size_t i) {
     const auto& v = arg_at(args, i);
-    if (!v.is_number()) throw std::invalid_argument("argument " + std::to_string(i + 1) + " must be a number");
+    if (!v.is_number())
+        throw std::invalid_argument("argument " + std::to_string(i + 1) + " must be a number");
     double d = v.get<double>();
     if (d < -9.0e15 || d > 9.0e15 || d != static_cast<double>(static_cast<long long>(d)))
         throw std::invalid_argument("argument " + std::to_string(i + 1) + " must be a whole number");
@@ -41,7 +42,8 @@ long long arg_int(const Operations::Args& args, std::size_t i) {
 
 double arg_number(const Operations::Args& args, std::size_t i) {
     const auto& v = arg_at(args, i);
-    if (!v.is_number()) throw std::invalid_argument("argument " + std::to_string(i + 1) + " must be a number");
+    if (!v.is_number())
+        throw std::invalid_argument("argument " + std::to_string(i + 1) + " must be a number");
     return v.get<double>();
 }
 
@@ -53,7 +55,8 @@ std::string arg_text(const Operations::Args& args, std::size_t i) {
 
 bool arg_bool(const Operations::Args& args, std::size_t i) {
     const auto& v = arg_at(args, i);
-    if (!v.is_boolean()) throw std::invalid_argument("argument " + std::to_string(i + 1) + " must be true or false");
+    if (!v.is_boolean())
+        throw std::invalid_argument("argument " + std::to_string(i + 1) + " must be true or false");
     return v.get<bool>();
 }
 

@@ -7,7 +7,7 @@ ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
 BUILD_PACKAGES=(cmake g++ make pkg-config libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libsdl2-image-dev
   nlohmann-json3-dev libgtest-dev libbenchmark-dev fonts-dejavu-core fonts-noto-color-emoji)
 # To run every test: a virtual X display and input for the window test, clang and libFuzzer's runtime.
-TEST_PACKAGES=(xvfb xdotool clang libclang-rt-dev)
+TEST_PACKAGES=(xvfb xdotool clang libclang-rt-dev clang-format)
 
 job_count() {
   local n

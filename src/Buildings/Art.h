@@ -10,12 +10,12 @@ namespace orvik::art {
 
 struct ZoneLook {
     engine::Color ground, ground_alt, path;
-    engine::Color wild, mown;                            // a locked patch, a patch for sale
+    engine::Color wild, mown;                             // a locked patch, a patch for sale
     engine::Color soil, soil_planted, soil_rich, furrow;  // tilled, planted, fertilised
-    engine::Color fence_low, fence_wood, fence_high;     // fence levels 0, 1, 2
-    engine::Color wall, roof, trim;                      // buildings
-    engine::Color tag_fill, tag_text;                    // name tags
-    engine::Color field, field_shadow;                   // the field of plots, and a plot's shadow on it
+    engine::Color fence_low, fence_wood, fence_high;      // fence levels 0, 1, 2
+    engine::Color wall, roof, trim;                       // buildings
+    engine::Color tag_fill, tag_text;                     // name tags
+    engine::Color field, field_shadow;                    // the field of plots, and a plot's shadow on it
 };
 
 // "farm", "plane", "cave"; anything else looks like the farm.

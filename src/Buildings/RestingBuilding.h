@@ -9,7 +9,8 @@ namespace orvik::Buildings {
 // it stands in its place, shows what it is and takes no taps yet.
 class RestingBuilding : public engine::Node {
 public:
-    RestingBuilding(std::string name, std::string zone, engine::Rect box, std::string glyph, std::string title);
+    RestingBuilding(std::string name, std::string zone, engine::Rect box, std::string glyph,
+                    std::string title);
 
     std::string zone_ID;
     engine::Rect box;  // local: position is the top-left corner

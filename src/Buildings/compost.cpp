@@ -6,12 +6,15 @@
 
 namespace orvik::Buildings {
 
-compost::compost(Game& game, std::string zone, engine::Vec2 pos) : Node("compost"), zone_ID(std::move(zone)), game_(game) {
+compost::compost(Game& game, std::string zone, engine::Vec2 pos)
+    : Node("compost"), zone_ID(std::move(zone)), game_(game) {
     position = pos;
     add_to_group("compost");
 }
 
-ZoneManager* compost::manager() const { return game_.zone_manager(zone_ID); }
+ZoneManager* compost::manager() const {
+    return game_.zone_manager(zone_ID);
+}
 
 void compost::ready() {
     ZoneManager* m = manager();

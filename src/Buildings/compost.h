@@ -7,7 +7,7 @@
 namespace orvik {
 class Game;
 class ZoneManager;
-}
+}  // namespace orvik
 
 namespace orvik::Buildings {
 

@@ -6,6 +6,8 @@
 
 namespace orvik::Buildings {
 
-void compost::open_plot_menu() { UI::open_upgrade_menu(game_, *this, Global::PLOT_COMPOST, zone_ID, {WIDTH, HEIGHT}); }
+void compost::open_plot_menu() {
+    UI::open_upgrade_menu(game_, *this, Global::PLOT_COMPOST, zone_ID, {WIDTH, HEIGHT});
+}
 
 }  // namespace orvik::Buildings

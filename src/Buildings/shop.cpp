@@ -10,9 +10,12 @@
 
 namespace orvik::Buildings {
 
-shop::shop(Game& game, std::string zone, engine::Rect b) : RestingBuilding("shop", zone, b, "🏪", "Shop"), game_(game) {}
+shop::shop(Game& game, std::string zone, engine::Rect b)
+    : RestingBuilding("shop", zone, b, "🏪", "Shop"), game_(game) {}
 
-ZoneManager* shop::manager() const { return game_.zone_manager(zone_ID); }
+ZoneManager* shop::manager() const {
+    return game_.zone_manager(zone_ID);
+}
 
 void shop::ready() {
     ZoneManager* m = manager();
@@ -22,7 +25,9 @@ void shop::ready() {
     m->upgr_shop_sprite.connect(*this, "update_sprite", [this] { update_sprite(); });
 }
 
-void shop::open_plot_menu() { UI::open_upgrade_menu(game_, *this, Global::PLOT_SHOP, zone_ID, {box.w, box.h}); }
+void shop::open_plot_menu() {
+    UI::open_upgrade_menu(game_, *this, Global::PLOT_SHOP, zone_ID, {box.w, box.h});
+}
 
 void shop::update_sprite() {
     if (tree()) tree()->mark_dirty();

@@ -6,14 +6,14 @@
 #include <sstream>
 
 #include "Buildings/build_building.h"
+#include "Buildings/compost.h"
 #include "Buildings/shop.h"
 #include "Buildings/tavern.h"
-#include "Buildings/compost.h"
 #include "Farm_nodes/World.h"
 #include "Farm_nodes/ZoneRoot.h"
 #include "Game.h"
-#include "Plot_nodes/factory.h"
 #include "Managers/ZoneManager.h"
+#include "Plot_nodes/factory.h"
 #include "engine/Log.h"
 
 namespace orvik {
@@ -36,7 +36,8 @@ struct Bad {
     std::string why;
 };
 
-long long whole(const nlohmann::json& obj, const char* key, long long lo, long long hi, const std::string& where) {
+long long whole(const nlohmann::json& obj, const char* key, long long lo, long long hi,
+                const std::string& where) {
     auto it = obj.find(key);
     if (it == obj.end() || !it->is_number()) throw Bad{where + ": " + key + " missing or not a number"};
     double d = it->get<double>();
@@ -70,8 +71,10 @@ ZoneLayout read_zone(const nlohmann::json& z, const std::string& id) {
         pl.gold_cost = static_cast<int>(whole(p, "gold_cost", 0, 1'000'000'000, where));
         pl.gems_cost = static_cast<int>(whole(p, "gems_cost", 0, 1'000'000'000, where));
         pl.zone_ID = id;
-        float x = static_cast<float>(whole(p, "x", 0, engine::LOGICAL_WIDTH - static_cast<long long>(PlotNode::SIZE), where));
-        float y = static_cast<float>(whole(p, "y", 0, engine::LOGICAL_HEIGHT - static_cast<long long>(PlotNode::SIZE), where));
+        float x = static_cast<float>(
+            whole(p, "x", 0, engine::LOGICAL_WIDTH - static_cast<long long>(PlotNode::SIZE), where));
+        float y = static_cast<float>(
+            whole(p, "y", 0, engine::LOGICAL_HEIGHT - static_cast<long long>(PlotNode::SIZE), where));
         pl.position = {x, y};
         boxes.emplace_back(where, engine::Rect{x, y, PlotNode::SIZE, PlotNode::SIZE});
         out.plots.push_back(pl);
@@ -81,10 +84,14 @@ ZoneLayout read_zone(const nlohmann::json& z, const std::string& id) {
         std::string where = id + " " + name;
         if (b == z.end() || !b->is_object()) throw Bad{where + ": missing"};
         engine::Rect r;
-        r.w = static_cast<float>(whole(*b, "w", static_cast<long long>(MIN_TAP_SIZE), engine::LOGICAL_WIDTH, where));
-        r.h = static_cast<float>(whole(*b, "h", static_cast<long long>(MIN_TAP_SIZE), engine::LOGICAL_HEIGHT, where));
-        r.x = static_cast<float>(whole(*b, "x", 0, engine::LOGICAL_WIDTH - static_cast<long long>(r.w), where));
-        r.y = static_cast<float>(whole(*b, "y", 0, engine::LOGICAL_HEIGHT - static_cast<long long>(r.h), where));
+        r.w = static_cast<float>(
+            whole(*b, "w", static_cast<long long>(MIN_TAP_SIZE), engine::LOGICAL_WIDTH, where));
+        r.h = static_cast<float>(
+            whole(*b, "h", static_cast<long long>(MIN_TAP_SIZE), engine::LOGICAL_HEIGHT, where));
+        r.x =
+            static_cast<float>(whole(*b, "x", 0, engine::LOGICAL_WIDTH - static_cast<long long>(r.w), where));
+        r.y = static_cast<float>(
+            whole(*b, "y", 0, engine::LOGICAL_HEIGHT - static_cast<long long>(r.h), where));
         out.buildings[name] = r;
         boxes.emplace_back(where, r);
     }

@@ -6,7 +6,8 @@
 
 namespace orvik {
 
-ZoneRoot::ZoneRoot(std::string name, std::string zone_id) : Node(std::move(name)), zone_id_(std::move(zone_id)) {}
+ZoneRoot::ZoneRoot(std::string name, std::string zone_id)
+    : Node(std::move(name)), zone_id_(std::move(zone_id)) {}
 
 void ZoneRoot::ready() {
     if (!game_) return;

@@ -72,9 +72,12 @@ void draw_cave(engine::Canvas& c) {
 }  // namespace
 
 void ZoneRoot::draw(engine::Canvas& canvas) {
-    if (zone_id_ == "cave") draw_cave(canvas);
-    else if (zone_id_ == "plane") draw_plane(canvas);
-    else draw_farm(canvas);
+    if (zone_id_ == "cave")
+        draw_cave(canvas);
+    else if (zone_id_ == "plane")
+        draw_plane(canvas);
+    else
+        draw_farm(canvas);
 }
 
 }  // namespace orvik

@@ -21,7 +21,7 @@ using StackRef = std::shared_ptr<InventoryStack>;
 // The goods the player owns: stacks in the order they were created. Screens address stacks by
 // position, so removing one closes the gap and keeps the order of the rest.
 class Inventory {
-  public:
+public:
     std::vector<StackRef> _items;
     engine::Signal<const Inventory&> inventory_changed;
 

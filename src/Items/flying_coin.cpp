@@ -20,7 +20,9 @@ constexpr CoinLook COINS[] = {
 
 }  // namespace
 
-flying_coin::flying_coin(Game& /*game*/) : flying_item({}, 0, {}) { set_name("flying_coin"); }
+flying_coin::flying_coin(Game& /*game*/) : flying_item({}, 0, {}) {
+    set_name("flying_coin");
+}
 
 bool flying_coin::init(const std::string& type) {
     for (const CoinLook& c : COINS) {

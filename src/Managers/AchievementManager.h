@@ -40,14 +40,16 @@ public:
     // Saved with the player data. Keyed by service identifier in the order of the rules; the
     // configured identifiers replace these names when the achievement rules come in.
     FlagRecord achievements_unlocked{
-        {ID_achievementFirstCrop, "achievement50Crops", "achievement200Crops", "achievement500Crops",
-         "achievement1500Crops", "achievementSeasonedFarmer", "achievementAllTheSunTouches",
-         "achievementKingUnderTheHill", "achievementThisIsYourKingdom", "achievementFirstDollar",
-         "achievement50Products", "achievement200Products", "achievement500Products", "achievement1500Products",
-         "achievementFieldsMaster", "achievementExtraPairOfHands", "achievementTheMoreTheMarrier",
-         "achievementNoMoreTaps", "achievementCanIPetThem", "achievementInTooDeep", "achievementKnowledgeIsPower",
-         "achievement15Levels", "achievement30Levels", "achievement60Level", "achievementGiveMeNewSeeds",
-         "achievementSomeVariety", "achievementMasterOfSeeds", "achievementMasterFarmer"},
+        {ID_achievementFirstCrop,       "achievement50Crops",           "achievement200Crops",
+         "achievement500Crops",         "achievement1500Crops",         "achievementSeasonedFarmer",
+         "achievementAllTheSunTouches", "achievementKingUnderTheHill",  "achievementThisIsYourKingdom",
+         "achievementFirstDollar",      "achievement50Products",        "achievement200Products",
+         "achievement500Products",      "achievement1500Products",      "achievementFieldsMaster",
+         "achievementExtraPairOfHands", "achievementTheMoreTheMarrier", "achievementNoMoreTaps",
+         "achievementCanIPetThem",      "achievementInTooDeep",         "achievementKnowledgeIsPower",
+         "achievement15Levels",         "achievement30Levels",          "achievement60Level",
+         "achievementGiveMeNewSeeds",   "achievementSomeVariety",       "achievementMasterOfSeeds",
+         "achievementMasterFarmer"},
         false};
     CounterRecord achievements_progress{{ACH_CROPS, ACH_PRODUCTS, ACH_LEVEL, ACH_WORKERS, ACH_SEEDS}, 0};
 

@@ -30,8 +30,9 @@ long long add_capped(long long balance, long long amount) {
 
 std::vector<std::string> token_keys(const char* prefix, const char* suffix) {
     std::vector<std::string> keys;
-    for (const char* kind : {Global::TOKEN_TRAVEL_TIME, Global::TOKEN_DOUBLE_PRODUCTION, Global::TOKEN_PRODUCTION_SPEED,
-                             Global::TOKEN_BUILDING_SPEED, Global::TOKEN_DOUBLE_MONEY})
+    for (const char* kind :
+         {Global::TOKEN_TRAVEL_TIME, Global::TOKEN_DOUBLE_PRODUCTION, Global::TOKEN_PRODUCTION_SPEED,
+          Global::TOKEN_BUILDING_SPEED, Global::TOKEN_DOUBLE_MONEY})
         keys.push_back(std::string(prefix) + kind + suffix);
     return keys;
 }
@@ -181,9 +182,12 @@ void Global::level_up() {
 void Global::plant_crop(const std::string& z_id, int p_id, const std::string& plant_id) {
     const plant_resource* plant = game_.PlantDatabase->get_plant_by_id(plant_id);
     ZoneManager* zone = game_.zone_manager(z_id);
-    if (!zone) engine::log_line("no zone named " + z_id);
-    else if (!plant) engine::log_line("no crop named " + plant_id);
-    else if (zone->plant_crop(*plant, p_id)) add_exp(plant->exp_for_planting);
+    if (!zone)
+        engine::log_line("no zone named " + z_id);
+    else if (!plant)
+        engine::log_line("no crop named " + plant_id);
+    else if (zone->plant_crop(*plant, p_id))
+        add_exp(plant->exp_for_planting);
     game_.AchievementManager->tru_to_unlock_all_plots_seeded_ach();
     game_.SaveLoadManager->Save_Data();
 }
@@ -312,11 +316,15 @@ void Global::decrease_ad_timers() {
     }
 }
 
-void Global::summon_rewarded_chest() { summon_rewarded_chest_s.emit(); }
+void Global::summon_rewarded_chest() {
+    summon_rewarded_chest_s.emit();
+}
 
 void Global::check_for_rewarded_chest() {
-    if (player_data.rewarded_chest_here) summon_rewarded_chest();
-    else remove_rewarded_chest.emit();
+    if (player_data.rewarded_chest_here)
+        summon_rewarded_chest();
+    else
+        remove_rewarded_chest.emit();
 }
 
 void Global::refuse_rewarded() {
@@ -340,8 +348,10 @@ void Global::get_current_date() {
     if (!current_date || !loaded_date) {
         engine::log_line("loaded date or current date is NULL");
     } else if (current_date->day != loaded_date->day) {
-        if (settings.review_flag == 0) open_Ask_forRew_UI();
-        else open_daily_chest_UI();
+        if (settings.review_flag == 0)
+            open_Ask_forRew_UI();
+        else
+            open_daily_chest_UI();
     }
     game_.SaveLoadManager->Save_date();
 }

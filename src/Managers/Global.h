@@ -103,11 +103,11 @@ public:
     engine::Signal<> check_if_token_timers_should_be_shown;
     engine::Signal<> update_token_timers_build_menu;
     engine::Signal<> reopen_shop_on_autosell;
-    engine::Signal<> update_travel_UI_s;        // raised by update_travel_UI()
-    engine::Signal<> close_factory_UI_s;        // raised by close_factory_UI()
-    engine::Signal<> summon_rewarded_chest_s;   // raised by summon_rewarded_chest()
+    engine::Signal<> update_travel_UI_s;       // raised by update_travel_UI()
+    engine::Signal<> close_factory_UI_s;       // raised by close_factory_UI()
+    engine::Signal<> summon_rewarded_chest_s;  // raised by summon_rewarded_chest()
     engine::Signal<> remove_rewarded_chest;
-    engine::Signal<StackRef> add_box_to_shop;   // a new stack of the shown zone's goods
+    engine::Signal<StackRef> add_box_to_shop;  // a new stack of the shown zone's goods
 
     // --- money and experience ---
     void give_money(long long a_silver, long long a_gold, long long a_gems);
@@ -158,9 +158,11 @@ public:
 
     template <class T>
     void connect_token_timers_signalls(T& node) {
-        check_if_token_timers_should_be_shown.connect(node, "check_if_token_timers_should_be_shown",
-                                                      [&node] { node.check_if_token_timers_should_be_shown(); });
-        token_timers_one_sec_passed.connect(node, "update_token_timers", [&node] { node.update_token_timers(); });
+        check_if_token_timers_should_be_shown.connect(node, "check_if_token_timers_should_be_shown", [&node] {
+            node.check_if_token_timers_should_be_shown();
+        });
+        token_timers_one_sec_passed.connect(node, "update_token_timers",
+                                            [&node] { node.update_token_timers(); });
     }
     template <class T>
     void build_menu_tokens_timer_connect(T& node) {
@@ -169,10 +171,11 @@ public:
     }
     template <class T>
     void connect_mainUI_signals(T& node) {
-        currency_changed.connect(node, "change_currency_labels_lerp", [&node](long long s, long long g, long long m) {
-            node.change_currency_labels_lerp(s, g, m);
-        });
-        exp_changed.connect(node, "change_current_exp_lerp", [&node](long long e) { node.change_current_exp_lerp(e); });
+        currency_changed.connect(
+            node, "change_currency_labels_lerp",
+            [&node](long long s, long long g, long long m) { node.change_currency_labels_lerp(s, g, m); });
+        exp_changed.connect(node, "change_current_exp_lerp",
+                            [&node](long long e) { node.change_current_exp_lerp(e); });
         level_changed.connect(node, "set_level", [&node](int l, long long need) { node.set_level(l, need); });
     }
 
@@ -182,9 +185,12 @@ public:
     int get_current_travel_timer_max() const { return player_data.travel_timer_max; }
     void init_prices();
     bool start_building_upgrade(std::string_view building_type, std::string_view zone_ID);
-    bool set_building_upgrade_timers(std::string_view building_type, std::string_view zone_ID, long long timer);
-    std::optional<long long> get_building_upgrade_timers(std::string_view building_type, std::string_view zone_ID) const;
-    std::optional<long long> decrease_building_upgrade_timers(std::string_view building_type, std::string_view zone_ID);
+    bool set_building_upgrade_timers(std::string_view building_type, std::string_view zone_ID,
+                                     long long timer);
+    std::optional<long long> get_building_upgrade_timers(std::string_view building_type,
+                                                         std::string_view zone_ID) const;
+    std::optional<long long> decrease_building_upgrade_timers(std::string_view building_type,
+                                                              std::string_view zone_ID);
     // "bt_<zone>_<type>", or empty when either is outside the table.
     static std::string building_timer_key(std::string_view building_type, std::string_view zone_ID);
     std::optional<int> get_shop_level_by_id(std::string_view zoneID) const;
@@ -216,15 +222,18 @@ public:
     void connect_travel_UI_update(T& node) {
         check_for_available_quest_shop.connect(node, "check_if_quest_available",
                                                [&node] { node.check_if_quest_available(); });
-        update_travel_UI_s.connect(node, "update_travel_appearence", [&node] { node.update_travel_appearence(); });
+        update_travel_UI_s.connect(node, "update_travel_appearence",
+                                   [&node] { node.update_travel_appearence(); });
     }
     template <class T>
     void connect_ShopUI_add_box_signal(T& node) {
-        add_box_to_shop.connect(node, "add_product_box", [&node](StackRef ref) { node.add_product_box(ref); });
+        add_box_to_shop.connect(node, "add_product_box",
+                                [&node](StackRef ref) { node.add_product_box(ref); });
     }
     template <class T>
     void connect_reopen_shop_signal(T& node) {
-        reopen_shop_on_autosell.connect(node, "reopen_shop_on_autosell", [&node] { node.reopen_shop_on_autosell(); });
+        reopen_shop_on_autosell.connect(node, "reopen_shop_on_autosell",
+                                        [&node] { node.reopen_shop_on_autosell(); });
     }
     template <class T>
     void connect_close_factory_signal(T& node) {

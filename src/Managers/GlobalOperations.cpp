@@ -19,7 +19,9 @@ void Global::dump(nlohmann::json& out) const {
 }
 
 namespace {
-nlohmann::json none() { return nlohmann::json(); }
+nlohmann::json none() {
+    return nlohmann::json();
+}
 
 // Plot numbers, stages and levels are small; anything outside an int is a bad argument.
 int int_arg(const Operations::Args& a, std::size_t i) {
@@ -41,8 +43,9 @@ void Global::register_operations(Operations& ops) {
         give_money(arg_int(a, 0), arg_int(a, 1), arg_int(a, 2));
         return none();
     });
-    ops.add("Global.take_money",
-            [this](const Args& a) { return nlohmann::json(take_money(arg_int(a, 0), arg_int(a, 1), arg_int(a, 2))); });
+    ops.add("Global.take_money", [this](const Args& a) {
+        return nlohmann::json(take_money(arg_int(a, 0), arg_int(a, 1), arg_int(a, 2)));
+    });
     ops.add("Global.do_we_have_enough_money", [this](const Args& a) {
         return nlohmann::json(do_we_have_enough_money(arg_int(a, 0), arg_int(a, 1), arg_int(a, 2)));
     });
@@ -50,7 +53,8 @@ void Global::register_operations(Operations& ops) {
         add_exp(arg_int(a, 0));
         return none();
     });
-    ops.add("Global.get_exp_to_next_level", [this](const Args&) { return nlohmann::json(get_exp_to_next_level()); });
+    ops.add("Global.get_exp_to_next_level",
+            [this](const Args&) { return nlohmann::json(get_exp_to_next_level()); });
     ops.add("Global.plant_crop", [this](const Args& a) {
         plant_crop(arg_text(a, 0), int_arg(a, 1), arg_text(a, 2));
         return none();
@@ -81,12 +85,14 @@ void Global::register_operations(Operations& ops) {
     });
 
     ops.add("Global.use_token", [this](const Args& a) { return opt(use_token(arg_text(a, 0))); });
-    ops.add("Global.take_one_token", [this](const Args& a) { return nlohmann::json(take_one_token(arg_text(a, 0))); });
+    ops.add("Global.take_one_token",
+            [this](const Args& a) { return nlohmann::json(take_one_token(arg_text(a, 0))); });
     ops.add("Global.check_if_token_available",
             [this](const Args& a) { return nlohmann::json(check_if_token_available(arg_text(a, 0))); });
     ops.add("Global.check_if_token_active",
             [this](const Args& a) { return nlohmann::json(check_if_token_active(arg_text(a, 0))); });
-    ops.add("Global.get_token_timer", [this](const Args& a) { return nlohmann::json(get_token_timer(arg_text(a, 0))); });
+    ops.add("Global.get_token_timer",
+            [this](const Args& a) { return nlohmann::json(get_token_timer(arg_text(a, 0))); });
     ops.add("Global.token_timers_func", [this](const Args&) {
         token_timers_func();
         return none();
@@ -110,11 +116,14 @@ void Global::register_operations(Operations& ops) {
     ops.add("Global.set_building_upgrade_timers", [this](const Args& a) {
         return nlohmann::json(set_building_upgrade_timers(arg_text(a, 0), arg_text(a, 1), arg_int(a, 2)));
     });
-    ops.add("Global.get_building_upgrade_timers",
-            [this](const Args& a) { return opt(get_building_upgrade_timers(arg_text(a, 0), arg_text(a, 1))); });
-    ops.add("Global.decrease_building_upgrade_timers",
-            [this](const Args& a) { return opt(decrease_building_upgrade_timers(arg_text(a, 0), arg_text(a, 1))); });
-    ops.add("Global.get_shop_level_by_id", [this](const Args& a) { return opt(get_shop_level_by_id(arg_text(a, 0))); });
+    ops.add("Global.get_building_upgrade_timers", [this](const Args& a) {
+        return opt(get_building_upgrade_timers(arg_text(a, 0), arg_text(a, 1)));
+    });
+    ops.add("Global.decrease_building_upgrade_timers", [this](const Args& a) {
+        return opt(decrease_building_upgrade_timers(arg_text(a, 0), arg_text(a, 1)));
+    });
+    ops.add("Global.get_shop_level_by_id",
+            [this](const Args& a) { return opt(get_shop_level_by_id(arg_text(a, 0))); });
     ops.add("Global.get_autosell", [this](const Args&) { return nlohmann::json(get_autosell()); });
     ops.add("Global.toggle_autosell", [this](const Args&) { return nlohmann::json(toggle_autosell()); });
     ops.add("Global.form_timer_string",
@@ -130,7 +139,8 @@ void Global::register_operations(Operations& ops) {
         refuse_rewarded();
         return none();
     });
-    ops.add("Global.get_tutorial_stage", [this](const Args&) { return nlohmann::json(get_tutorial_stage()); });
+    ops.add("Global.get_tutorial_stage",
+            [this](const Args&) { return nlohmann::json(get_tutorial_stage()); });
     ops.add("Global.set_tutorial_stage", [this](const Args& a) {
         set_tutorial_stage(int_arg(a, 0));
         return none();

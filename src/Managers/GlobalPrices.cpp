@@ -15,7 +15,8 @@ int Global::get_building_time() const {
 }
 
 int Global::get_travel_time() {
-    player_data.travel_timer_max = check_if_token_active(TOKEN_TRAVEL_TIME) ? TRAVEL_TIME_BOOSTED : TRAVEL_TIME;
+    player_data.travel_timer_max =
+        check_if_token_active(TOKEN_TRAVEL_TIME) ? TRAVEL_TIME_BOOSTED : TRAVEL_TIME;
     return player_data.travel_timer_max;
 }
 
@@ -46,7 +47,8 @@ std::optional<Price> Global::factory_build_cost(std::string_view zone_ID) {
     return std::nullopt;
 }
 
-const std::vector<Price>* Global::upgrade_cost_table(std::string_view building, std::string_view zone_ID) const {
+const std::vector<Price>* Global::upgrade_cost_table(std::string_view building,
+                                                     std::string_view zone_ID) const {
     struct Row {
         const char* building;
         const std::vector<Price>* farm;
@@ -68,7 +70,8 @@ const std::vector<Price>* Global::upgrade_cost_table(std::string_view building, 
     return nullptr;
 }
 
-std::optional<Price> Global::upgrade_cost(std::string_view building, std::string_view zone_ID, int level) const {
+std::optional<Price> Global::upgrade_cost(std::string_view building, std::string_view zone_ID,
+                                          int level) const {
     const std::vector<Price>* table = upgrade_cost_table(building, zone_ID);
     if (!table || level < 0 || static_cast<std::size_t>(level) >= table->size()) return std::nullopt;
     return (*table)[static_cast<std::size_t>(level)];
@@ -86,10 +89,12 @@ bool Global::start_building_upgrade(std::string_view building_type, std::string_
     return set_building_upgrade_timers(building_type, zone_ID, get_building_time());
 }
 
-bool Global::set_building_upgrade_timers(std::string_view building_type, std::string_view zone_ID, long long timer) {
+bool Global::set_building_upgrade_timers(std::string_view building_type, std::string_view zone_ID,
+                                         long long timer) {
     const std::string key = building_timer_key(building_type, zone_ID);
     if (key.empty() || timer < 0) {
-        engine::log_line("no building countdown for " + std::string(building_type) + " in " + std::string(zone_ID));
+        engine::log_line("no building countdown for " + std::string(building_type) + " in " +
+                         std::string(zone_ID));
         return false;
     }
     return building_time_buildings.set(key, timer);
@@ -107,7 +112,8 @@ std::optional<long long> Global::decrease_building_upgrade_timers(std::string_vi
     const std::string key = building_timer_key(building_type, zone_ID);
     long long* timer = key.empty() ? nullptr : building_time_buildings.find(key);
     if (!timer) {
-        engine::log_line("no building countdown for " + std::string(building_type) + " in " + std::string(zone_ID));
+        engine::log_line("no building countdown for " + std::string(building_type) + " in " +
+                         std::string(zone_ID));
         return std::nullopt;
     }
     // Never below 0: a countdown at rest stays at rest.

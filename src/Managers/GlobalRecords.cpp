@@ -58,7 +58,8 @@ nlohmann::ordered_json to_json(const Settings& s) {
     j["not_login_to_GPG"] = s.not_login_to_GPG;
     j["tutorial_stage"] = s.tutorial_stage;
     j["sound_play"] = s.sound_play;
-    j["connect_to_GPG"] = s.connect_to_GPG ? nlohmann::ordered_json(*s.connect_to_GPG) : nlohmann::ordered_json();
+    j["connect_to_GPG"] =
+        s.connect_to_GPG ? nlohmann::ordered_json(*s.connect_to_GPG) : nlohmann::ordered_json();
     j["review_flag"] = s.review_flag;
     return j;
 }

@@ -27,7 +27,8 @@ void Global::sell_shop_items(const std::string& zone_id) {
         load.gems += stack->item_reference->cost_gems * q;
     }
     // The cart's money is replaced, not added to: one trip carries one load.
-    zone->travel_m_silver = static_cast<int>(std::min<long long>(load.silver, std::numeric_limits<int>::max()));
+    zone->travel_m_silver =
+        static_cast<int>(std::min<long long>(load.silver, std::numeric_limits<int>::max()));
     zone->travel_m_gold = static_cast<int>(std::min<long long>(load.gold, std::numeric_limits<int>::max()));
     zone->travel_m_gems = static_cast<int>(std::min<long long>(load.gems, std::numeric_limits<int>::max()));
     for (const StackRef& stack : stock) game_.InventoryManager->remove_item_by_object(stack.get());

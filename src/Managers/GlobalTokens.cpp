@@ -13,13 +13,17 @@ struct TokenKind {
     int duration;
 };
 constexpr TokenKind TOKEN_KINDS[] = {
-    {Global::TOKEN_TRAVEL_TIME, 420},     {Global::TOKEN_DOUBLE_PRODUCTION, 360},
+    {Global::TOKEN_TRAVEL_TIME, 420},      {Global::TOKEN_DOUBLE_PRODUCTION, 360},
     {Global::TOKEN_PRODUCTION_SPEED, 240}, {Global::TOKEN_BUILDING_SPEED, 360},
     {Global::TOKEN_DOUBLE_MONEY, 180},
 };
 
-std::string count_key(std::string_view name) { return "q_" + std::string(name); }
-std::string max_key(std::string_view name) { return std::string(name) + "_max"; }
+std::string count_key(std::string_view name) {
+    return "q_" + std::string(name);
+}
+std::string max_key(std::string_view name) {
+    return std::string(name) + "_max";
+}
 }  // namespace
 
 int Global::token_duration(std::string_view name) {
@@ -28,15 +32,21 @@ int Global::token_duration(std::string_view name) {
     return 0;
 }
 
-bool Global::is_token_name(std::string_view name) { return token_duration(name) > 0; }
+bool Global::is_token_name(std::string_view name) {
+    return token_duration(name) > 0;
+}
 
 long long Global::check_if_token_available(const std::string& name) const {
     return tokens_quant.get(count_key(name)).value_or(0);
 }
 
-long long Global::get_token_timer(std::string_view name) const { return tokens_timers.get(name).value_or(0); }
+long long Global::get_token_timer(std::string_view name) const {
+    return tokens_timers.get(name).value_or(0);
+}
 
-bool Global::check_if_token_active(std::string_view name) const { return get_token_timer(name) > 0; }
+bool Global::check_if_token_active(std::string_view name) const {
+    return get_token_timer(name) > 0;
+}
 
 bool Global::take_one_token(const std::string& name) {
     long long* count = tokens_quant.find(count_key(name));

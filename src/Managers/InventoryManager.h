@@ -19,7 +19,7 @@ class Operations;
 // The goods the player owns (one shared inventory for the three zones' shops), the shop
 // capacity checks, the inventory file and the game's random numbers.
 class InventoryManager : public engine::Receiver {
-  public:
+public:
     // Name of the inventory file in the per-user directory.
     static constexpr const char* INVENTORY_FILE = "inventory";
     // Places per shop level: (level + 1) * SHOP_PLACES_PER_LEVEL.
@@ -68,7 +68,7 @@ class InventoryManager : public engine::Receiver {
     Inventory inventory;
     engine::Signal<> update_shop_boxes_signal;
 
-  private:
+private:
     void load_inventory();
     // Tells the open shop screen of a new stack of the shown zone.
     void announce_new_box(const StackRef& stack);

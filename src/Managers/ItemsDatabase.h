@@ -12,7 +12,7 @@ class Operations;
 
 // The catalogue of goods, read once from Items/Resources/ at start and never changed.
 class ItemsDatabase {
-  public:
+public:
     explicit ItemsDatabase(Game& game);
 
     // Wave two of the start-up: loads every record file in file-name order; a bad file is
@@ -27,7 +27,7 @@ class ItemsDatabase {
     const Item_class* get_item_by_id(const std::string& item_id) const;
     const std::vector<Item_class>& items() const { return items_; }
 
-  private:
+private:
     Game& game_;
     std::vector<Item_class> items_;
     bool loaded_ = false;

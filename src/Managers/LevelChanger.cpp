@@ -12,7 +12,9 @@ void LevelChanger::start() {
     goto_farm();
 }
 
-void LevelChanger::dump(nlohmann::json& out) const { out["current_zone"] = current_zone; }
+void LevelChanger::dump(nlohmann::json& out) const {
+    out["current_zone"] = current_zone;
+}
 
 engine::Node* LevelChanger::zone_root(std::string_view zone_id) const {
     World* world = game_.world();
@@ -28,9 +30,15 @@ void LevelChanger::set_root_visible(std::string_view zone_id, bool visible) {
     if (engine::Node* root = zone_root(zone_id)) root->set_visible(visible);
 }
 
-void LevelChanger::pause_farm() { set_root_visible(LEVEL_FARM, false); }
-void LevelChanger::pause_plane() { set_root_visible(LEVEL_PLANE, false); }
-void LevelChanger::pause_cave() { set_root_visible(LEVEL_CAVE, false); }
+void LevelChanger::pause_farm() {
+    set_root_visible(LEVEL_FARM, false);
+}
+void LevelChanger::pause_plane() {
+    set_root_visible(LEVEL_PLANE, false);
+}
+void LevelChanger::pause_cave() {
+    set_root_visible(LEVEL_CAVE, false);
+}
 
 void LevelChanger::goto_farm() {
     pause_plane();
@@ -54,9 +62,12 @@ void LevelChanger::goto_cave() {
 }
 
 bool LevelChanger::goto_zone(std::string_view zone_id) {
-    if (zone_id == LEVEL_FARM) goto_farm();
-    else if (zone_id == LEVEL_PLANE) goto_plane();
-    else if (zone_id == LEVEL_CAVE) goto_cave();
+    if (zone_id == LEVEL_FARM)
+        goto_farm();
+    else if (zone_id == LEVEL_PLANE)
+        goto_plane();
+    else if (zone_id == LEVEL_CAVE)
+        goto_cave();
     else {
         engine::log_line("no zone named " + std::string(zone_id));
         return false;
@@ -79,7 +90,8 @@ void LevelChanger::register_operations(Operations& ops) {
     });
     ops.add("LevelChanger.goto_zone",
             [this](const Operations::Args& a) { return nlohmann::json(goto_zone(arg_text(a, 0))); });
-    ops.add("LevelChanger.current_zone", [this](const Operations::Args&) { return nlohmann::json(current_zone); });
+    ops.add("LevelChanger.current_zone",
+            [this](const Operations::Args&) { return nlohmann::json(current_zone); });
 }
 
 }  // namespace orvik

@@ -14,7 +14,7 @@ class Operations;
 // The catalogue of crops, read once from plants/resources/ at start, and the table of which
 // crops may be planted.
 class PlantDatabase {
-  public:
+public:
     explicit PlantDatabase(Game& game);
 
     // Wave two of the start-up: loads every record file in file-name order; a bad file is
@@ -41,7 +41,7 @@ class PlantDatabase {
     // Read and written directly by the planting menu and the loaders.
     Availability availability = Availability::start_table();
 
-  private:
+private:
     Game& game_;
     std::vector<plant_resource> plants_;
     bool loaded_ = false;

@@ -3,9 +3,9 @@
 #include <functional>
 
 #include "Game.h"
+#include "Managers/AchievementManager.h"
 #include "Managers/Global.h"
 #include "Managers/PlantDatabase.h"
-#include "Managers/AchievementManager.h"
 #include "Managers/QuestManager.h"
 #include "Managers/SaveLoadManager.h"
 #include "Managers/ZoneManager.h"
@@ -20,12 +20,12 @@ namespace sj = engine::safe_json;
 namespace {
 
 constexpr long long MAX_WORKER_ID = 1'000'000;
-constexpr long long MAX_SECONDS = 100'000'000;       // a little over three years of ticks
+constexpr long long MAX_SECONDS = 100'000'000;  // a little over three years of ticks
 constexpr long long MAX_STAGE = 1'000'000'000;
 
 struct ZoneWords {
-    const char* zone;    // "farm"
-    char letter;         // 'f': the cart money keys are "f_m_silver" and the like
+    const char* zone;  // "farm"
+    char letter;       // 'f': the cart money keys are "f_m_silver" and the like
 };
 constexpr std::array<ZoneWords, 3> ZONES{{{"farm", 'f'}, {"plane", 'p'}, {"cave", 'c'}}};
 
@@ -49,7 +49,8 @@ std::string key_for(const char* pattern, const ZoneWords& z) {
 // One per-zone field of lines 2 to 9: its key with the zone word in place of {}. The three
 // keys are made once, since the line is written every second.
 struct ZoneField {
-    ZoneField(const char* pattern_, long long lo_, long long hi_, std::function<long long(const ZoneManager&)> get_,
+    ZoneField(const char* pattern_, long long lo_, long long hi_,
+              std::function<long long(const ZoneManager&)> get_,
               std::function<void(ZoneManager&, long long)> set_)
         : pattern(pattern_), lo(lo_), hi(hi_), get(std::move(get_)), set(std::move(set_)) {
         for (std::size_t z = 0; z < ZONES.size(); ++z) keys[z] = key_for(pattern, ZONES[z]);
@@ -193,20 +194,20 @@ std::vector<nlohmann::ordered_json> SaveLoadManager::player_data_lines() const {
     const auto& zl = zone_lines();
     std::vector<nlohmann::ordered_json> lines;
     lines.reserve(17);
-    lines.push_back(to_json(gl.player_data));       // 1
-    for (std::size_t i = 0; i < 5; ++i)              // 2 to 6: compost, shop, compost worker, levels
+    lines.push_back(to_json(gl.player_data));  // 1
+    for (std::size_t i = 0; i < 5; ++i)        // 2 to 6: compost, shop, compost worker, levels
         lines.push_back(write_zone_line(game_, zl[i]));
-    lines.push_back(write_zone_line(game_, zl[5]));  // 7: factory workers
-    lines.push_back(write_zone_line(game_, cart_fields()));  // 8
-    lines.push_back(write_zone_line(game_, zl[6]));  // 9: quest stages
-    lines.push_back(game_.PlantDatabase->availability.to_json());  // 10
-    lines.push_back(game_.QuestManager->quests_complete.to_json());          // 11
-    lines.push_back(gl.tokens_quant.to_json());                    // 12
-    lines.push_back(gl.tokens_timers.to_json());                   // 13
-    lines.push_back(gl.tokens_timers_max.to_json());               // 14
-    lines.push_back(gl.building_time_buildings.to_json());         // 15
-    lines.push_back(game_.AchievementManager->achievements_unlocked.to_json());     // 16
-    lines.push_back(game_.AchievementManager->achievements_progress.to_json());     // 17
+    lines.push_back(write_zone_line(game_, zl[5]));                              // 7: factory workers
+    lines.push_back(write_zone_line(game_, cart_fields()));                      // 8
+    lines.push_back(write_zone_line(game_, zl[6]));                              // 9: quest stages
+    lines.push_back(game_.PlantDatabase->availability.to_json());                // 10
+    lines.push_back(game_.QuestManager->quests_complete.to_json());              // 11
+    lines.push_back(gl.tokens_quant.to_json());                                  // 12
+    lines.push_back(gl.tokens_timers.to_json());                                 // 13
+    lines.push_back(gl.tokens_timers_max.to_json());                             // 14
+    lines.push_back(gl.building_time_buildings.to_json());                       // 15
+    lines.push_back(game_.AchievementManager->achievements_unlocked.to_json());  // 16
+    lines.push_back(game_.AchievementManager->achievements_progress.to_json());  // 17
     return lines;
 }
 

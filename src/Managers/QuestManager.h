@@ -30,8 +30,8 @@ public:
     void submit_to_quest(const std::string& /*item_id*/, int /*quantity*/) {}
 
     // Which quests are handed in, by quest level; saved with the player data.
-    FlagRecord quests_complete{{"3", "6", "9", "12", "15", "18", "21", "24", "27", "30", "33", "36", "39", "42", "45"},
-                               false};
+    FlagRecord quests_complete{
+        {"3", "6", "9", "12", "15", "18", "21", "24", "27", "30", "33", "36", "39", "42", "45"}, false};
 
     // Whether the quest of that level has been handed in (false for a level without a quest).
     bool is_quest_complete(const std::string& quest_id) const { return quests_complete.get(quest_id); }

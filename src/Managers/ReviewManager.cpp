@@ -21,9 +21,8 @@ void ReviewManager::start() {
     text << in.rdbuf();
     std::string why;
     auto json = engine::safe_json::parse(text.str(), {}, &why);
-    const nlohmann::json* url = json && json->is_object() && json->contains("store_page_url")
-                                    ? &(*json)["store_page_url"]
-                                    : nullptr;
+    const nlohmann::json* url =
+        json && json->is_object() && json->contains("store_page_url") ? &(*json)["store_page_url"] : nullptr;
     auto address = url ? engine::safe_json::to_text(*url, 2048) : std::nullopt;
     // Only a web address goes to the system's opener, never a file or a command.
     if (!address || address->rfind("https://", 0) != 0) {

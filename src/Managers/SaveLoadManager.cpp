@@ -28,13 +28,17 @@ constexpr long long MAX_ID = 1'000'000;
 SaveLoadManager::SaveLoadManager(Game& game) : game_(game) {}
 
 void SaveLoadManager::register_operations(Operations& ops) {
-    ops.add("SaveLoadManager.Save_player_data", [this](const Operations::Args&) { return Save_player_data(); });
+    ops.add("SaveLoadManager.Save_player_data",
+            [this](const Operations::Args&) { return Save_player_data(); });
     ops.add("SaveLoadManager.Save_Data", [this](const Operations::Args&) { return Save_Data(); });
-    ops.add("SaveLoadManager.Save_Workers_Data", [this](const Operations::Args&) { return Save_Workers_Data(); });
-    ops.add("SaveLoadManager.Save_factory_Data", [this](const Operations::Args&) { return Save_factory_Data(); });
+    ops.add("SaveLoadManager.Save_Workers_Data",
+            [this](const Operations::Args&) { return Save_Workers_Data(); });
+    ops.add("SaveLoadManager.Save_factory_Data",
+            [this](const Operations::Args&) { return Save_factory_Data(); });
     ops.add("SaveLoadManager.Save_configure", [this](const Operations::Args&) { return Save_configure(); });
     ops.add("SaveLoadManager.Save_date", [this](const Operations::Args&) { return Save_date(); });
-    ops.add("SaveLoadManager.save_all_durable", [this](const Operations::Args&) { return save_all_durable(); });
+    ops.add("SaveLoadManager.save_all_durable",
+            [this](const Operations::Args&) { return save_all_durable(); });
 }
 
 // --- writing ---
@@ -65,7 +69,8 @@ bool SaveLoadManager::write_printed(const char* base, bool durable, Printer prin
     return write_file(file_name(base), scratch_.view(), durable);
 }
 
-bool SaveLoadManager::write_lines(const char* base, const std::vector<nlohmann::ordered_json>& lines, bool durable) {
+bool SaveLoadManager::write_lines(const char* base, const std::vector<nlohmann::ordered_json>& lines,
+                                  bool durable) {
     std::string content;
     for (const auto& line : lines) {
         content += sj::dump_line(line);
@@ -74,7 +79,8 @@ bool SaveLoadManager::write_lines(const char* base, const std::vector<nlohmann::
     return write_file(file_name(base), content, durable);
 }
 
-bool SaveLoadManager::write_save_file(const std::string& name, const std::vector<nlohmann::ordered_json>& lines) {
+bool SaveLoadManager::write_save_file(const std::string& name,
+                                      const std::vector<nlohmann::ordered_json>& lines) {
     std::string content;
     for (const auto& line : lines) {
         content += sj::dump_line(line);
@@ -100,10 +106,18 @@ std::vector<nlohmann::ordered_json> SaveLoadManager::gather_factory_data() const
 bool SaveLoadManager::Save_player_data() {
     return write_printed(PLAYER_DATA_SAVEFILE_NAME, false, &SaveLoadManager::write_player_data);
 }
-bool SaveLoadManager::Save_Data() { return write_printed(SAVE_FILE_NAME, false, &SaveLoadManager::write_plots); }
-bool SaveLoadManager::Save_Workers_Data() { return write_lines(WORKERS_SAVEFILE_NAME, worker_lines(), false); }
-bool SaveLoadManager::Save_factory_Data() { return write_lines(FACTORY_SAVEFILE_NAME, gather_factory_data(), false); }
-bool SaveLoadManager::Save_configure() { return write_lines(CONFIGURE_SAVEFILE_NAME, {configure_line()}, false); }
+bool SaveLoadManager::Save_Data() {
+    return write_printed(SAVE_FILE_NAME, false, &SaveLoadManager::write_plots);
+}
+bool SaveLoadManager::Save_Workers_Data() {
+    return write_lines(WORKERS_SAVEFILE_NAME, worker_lines(), false);
+}
+bool SaveLoadManager::Save_factory_Data() {
+    return write_lines(FACTORY_SAVEFILE_NAME, gather_factory_data(), false);
+}
+bool SaveLoadManager::Save_configure() {
+    return write_lines(CONFIGURE_SAVEFILE_NAME, {configure_line()}, false);
+}
 
 bool SaveLoadManager::Save_date() {
     const auto line = date_line();

@@ -92,10 +92,10 @@ public:
 
 private:
     struct FileState {
-        std::string last_content;   // what the store holds, as far as we know
-        bool known = false;         // last_content is valid
-        bool durable = false;       // that content has been synced to the disk
-        bool keep_aside = false;    // the file on disk could not be read: move it before writing
+        std::string last_content;  // what the store holds, as far as we know
+        bool known = false;        // last_content is valid
+        bool durable = false;      // that content has been synced to the disk
+        bool keep_aside = false;   // the file on disk could not be read: move it before writing
     };
 
     bool write_file(const std::string& name, std::string_view content, bool durable);

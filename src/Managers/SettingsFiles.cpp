@@ -11,7 +11,9 @@ namespace orvik {
 
 namespace sj = engine::safe_json;
 
-nlohmann::ordered_json SaveLoadManager::configure_line() const { return to_json(game_.Global->settings); }
+nlohmann::ordered_json SaveLoadManager::configure_line() const {
+    return to_json(game_.Global->settings);
+}
 
 void SaveLoadManager::Load_configure() {
     const auto lines = read_lines(CONFIGURE_SAVEFILE_NAME);
@@ -74,8 +76,8 @@ std::optional<std::vector<nlohmann::json>> SaveLoadManager::load_Workers_data() 
         bool available = false;
         // The roster matches by ID and zone and takes level and availability: a record
         // missing any of them, or holding a bad one, cannot be applied.
-        if (!r.integer("ID", id, 1, 1'000'000) || !r.text("zone", zone, 64) || !r.integer("level", level, 0, 1000) ||
-            !r.boolean("available", available)) {
+        if (!r.integer("ID", id, 1, 1'000'000) || !r.text("zone", zone, 64) ||
+            !r.integer("level", level, 0, 1000) || !r.boolean("available", available)) {
             engine::log_line(context + " skipped");
             continue;
         }

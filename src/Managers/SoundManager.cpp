@@ -8,10 +8,16 @@
 
 namespace orvik {
 
-void SoundManager::start() { check_if_music_should_play(); }
+void SoundManager::start() {
+    check_if_music_should_play();
+}
 
-bool SoundManager::is_sound_on() const { return UI::links::setting_bool(game_, "sfx", true); }
-bool SoundManager::should_i_play_sounds() const { return UI::links::setting_bool(game_, "sound_play", true); }
+bool SoundManager::is_sound_on() const {
+    return UI::links::setting_bool(game_, "sfx", true);
+}
+bool SoundManager::should_i_play_sounds() const {
+    return UI::links::setting_bool(game_, "sound_play", true);
+}
 
 void SoundManager::check_if_music_should_play() {
     auto& audio = *game_.services().audio;
@@ -44,8 +50,12 @@ void SoundManager::turn_sound_off() {
     check_if_music_should_play();
 }
 
-void SoundManager::turn_sound_effects_on() { set_setting("sound_play", false); }
-void SoundManager::turn_sound_effects_off() { set_setting("sound_play", true); }
+void SoundManager::turn_sound_effects_on() {
+    set_setting("sound_play", false);
+}
+void SoundManager::turn_sound_effects_off() {
+    set_setting("sound_play", true);
+}
 
 void SoundManager::play(std::string_view player_name) {
     if (!should_i_play_sounds()) return;
@@ -59,21 +69,51 @@ void SoundManager::play(std::string_view player_name) {
     if (auto effect = UI::effect_of_player(player_name); !effect.empty()) audio.play_effect(effect);
 }
 
-void SoundManager::play_click_sound() { play("sfx_player_click"); }
-void SoundManager::play_coin_sound() { play("sfx_player_coins"); }
-void SoundManager::play_deny_sound() { play("sfx_player_NAH"); }
-void SoundManager::play_levelup_sound() { play("sfx_player_levelup"); }
-void SoundManager::play_ach_sound() { play("sfx_player_ach"); }
-void SoundManager::play_build_sound() { play("sfx_player_build_sfx"); }
-void SoundManager::play_travel_sound() { play("sfx_player_travel"); }
-void SoundManager::play_gather_sound() { play("sfx_player_gather"); }
-void SoundManager::play_anvil_sound() { play("sfx_player_anvil"); }
-void SoundManager::play_chest_tap_sound() { play("sfx_player_chest_tap"); }
-void SoundManager::play_chest_open_sound() { play("sfx_player_chest_open"); }
-void SoundManager::play_zeppeline_sound() { play("sfx_player_zepp_away"); }
-void SoundManager::play_horse_sound() { play("sfx_player_horse"); }
-void SoundManager::play_minecart_sound() { play("sfx_player_minecart"); }
-void SoundManager::play_wrench_sound() { play("sfx_player_wrench"); }
+void SoundManager::play_click_sound() {
+    play("sfx_player_click");
+}
+void SoundManager::play_coin_sound() {
+    play("sfx_player_coins");
+}
+void SoundManager::play_deny_sound() {
+    play("sfx_player_NAH");
+}
+void SoundManager::play_levelup_sound() {
+    play("sfx_player_levelup");
+}
+void SoundManager::play_ach_sound() {
+    play("sfx_player_ach");
+}
+void SoundManager::play_build_sound() {
+    play("sfx_player_build_sfx");
+}
+void SoundManager::play_travel_sound() {
+    play("sfx_player_travel");
+}
+void SoundManager::play_gather_sound() {
+    play("sfx_player_gather");
+}
+void SoundManager::play_anvil_sound() {
+    play("sfx_player_anvil");
+}
+void SoundManager::play_chest_tap_sound() {
+    play("sfx_player_chest_tap");
+}
+void SoundManager::play_chest_open_sound() {
+    play("sfx_player_chest_open");
+}
+void SoundManager::play_zeppeline_sound() {
+    play("sfx_player_zepp_away");
+}
+void SoundManager::play_horse_sound() {
+    play("sfx_player_horse");
+}
+void SoundManager::play_minecart_sound() {
+    play("sfx_player_minecart");
+}
+void SoundManager::play_wrench_sound() {
+    play("sfx_player_wrench");
+}
 
 void SoundManager::play_shov_sound() {
     if (!should_i_play_sounds()) return;

@@ -20,8 +20,8 @@ public:
     void dump(nlohmann::json& /*out*/) const {}
     void register_operations(Operations& ops);
 
-    bool is_sound_on() const;          // music
-    bool should_i_play_sounds() const; // effects
+    bool is_sound_on() const;           // music
+    bool should_i_play_sounds() const;  // effects
     void check_if_music_should_play();
     void turn_sound_on();
     void turn_sound_off();

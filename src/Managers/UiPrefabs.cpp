@@ -87,7 +87,8 @@ void UiPrefabs::dump(nlohmann::json& out) const {
 void UiPrefabs::register_operations(Operations& ops) {
     ops.add("UiPrefabs.entries", [this](const Operations::Args&) {
         nlohmann::json out = nlohmann::json::array();
-        for (const auto& e : registry_.entries()) out.push_back({{"entry", e.entry}, {"template", e.template_path}});
+        for (const auto& e : registry_.entries())
+            out.push_back({{"entry", e.entry}, {"template", e.template_path}});
         return out;
     });
     UI::register_screen_operations(game_, ops);

@@ -12,7 +12,9 @@ constexpr int SHOP_TOP_LEVEL = 2;
 constexpr int FACTORY_TOP_LEVEL = 3;
 }  // namespace
 
-void ZoneManager::upgrade_shop() { shop_upgrade_completed(); }
+void ZoneManager::upgrade_shop() {
+    shop_upgrade_completed();
+}
 
 void ZoneManager::shop_upgrade_completed() {
     if (shop_level >= SHOP_TOP_LEVEL) return;

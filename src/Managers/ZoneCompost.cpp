@@ -7,7 +7,9 @@
 
 namespace orvik {
 
-int ZoneManager::compost_yield() const { return compost_level < 2 ? compost_level + 1 : 4; }
+int ZoneManager::compost_yield() const {
+    return compost_level < 2 ? compost_level + 1 : 4;
+}
 
 int ZoneManager::compost_exp() const {
     // Deeper zones pay more for the same heap level.
@@ -47,7 +49,9 @@ void ZoneManager::compost_timer() {
     }
 }
 
-void ZoneManager::upgrade_compost() { compost_upgrade_completed(); }
+void ZoneManager::upgrade_compost() {
+    compost_upgrade_completed();
+}
 
 void ZoneManager::compost_upgrade_completed() {
     if (compost_level >= 2) return;
@@ -64,7 +68,8 @@ void ZoneManager::connect_compost_signal(Buildings::compost& node) {
 
 void ZoneManager::connect_compost_menu_signal(Buildings::compost& node) {
     open_compost_menu.connect(node, "open_plot_menu", [&node] { node.open_plot_menu(); });
-    open_compost_assign_worker.connect(node, "open_assign_menu", [&node](int id) { node.open_assign_menu(id); });
+    open_compost_assign_worker.connect(node, "open_assign_menu",
+                                       [&node](int id) { node.open_assign_menu(id); });
 }
 
 }  // namespace orvik

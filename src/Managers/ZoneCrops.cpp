@@ -36,7 +36,8 @@ bool ZoneManager::plant_crop(const plant_resource& plant_data, int plot_ID) {
         return false;
     }
     if (!plant_data.zone_ID.empty() && plant_data.zone_ID != LEVEL_FARM) {
-        engine::log_line(manager_name() + ": " + plant_data.plant_ID + " does not grow in the " + LEVEL_FARM + " zone");
+        engine::log_line(manager_name() + ": " + plant_data.plant_ID + " does not grow in the " + LEVEL_FARM +
+                         " zone");
         return false;
     }
     p->plot_state = PLOT_STATE::PLANTED;
@@ -84,7 +85,8 @@ void ZoneManager::growth_step(plotData& p, bool speed_booster) {
 void ZoneManager::end_stage(plotData& p) {
     const int id = p.ID;
     p.plant_stage += 1;
-    int worker = p.worker_assigned_id ? zone_links::worker_level(game_, LEVEL_FARM, *p.worker_assigned_id) : 0;
+    int worker =
+        p.worker_assigned_id ? zone_links::worker_level(game_, LEVEL_FARM, *p.worker_assigned_id) : 0;
     if (p.plant_stage >= p.plant_max_stage) {
         p.plot_state = PLOT_STATE::HARVESTABLE;
         if (worker >= 2) {
@@ -118,11 +120,13 @@ bool ZoneManager::harvest_crop(int plot_ID, int quant_multiplier) {
     }
     // Only a ripe crop yields goods; anything else would hand out goods for nothing.
     if (p->plot_state != PLOT_STATE::HARVESTABLE) {
-        engine::log_line(manager_name() + ": plot " + std::to_string(plot_ID) + " has nothing ripe to harvest");
+        engine::log_line(manager_name() + ": plot " + std::to_string(plot_ID) +
+                         " has nothing ripe to harvest");
         return false;
     }
     if (quant_multiplier < 1 || quant_multiplier > 4) {
-        engine::log_line(manager_name() + ": harvest multiplier " + std::to_string(quant_multiplier) + " refused");
+        engine::log_line(manager_name() + ": harvest multiplier " + std::to_string(quant_multiplier) +
+                         " refused");
         return false;
     }
     PlotNode* node = get_plot_node_by_ID(plot_ID);
@@ -130,7 +134,8 @@ bool ZoneManager::harvest_crop(int plot_ID, int quant_multiplier) {
                                      ? node->plant_data
                                      : zone_links::plant_by_id(game_, p->plant_ID);
     if (!crop) {
-        engine::log_line(manager_name() + ": unknown crop " + p->plant_ID + " on plot " + std::to_string(plot_ID));
+        engine::log_line(manager_name() + ": unknown crop " + p->plant_ID + " on plot " +
+                         std::to_string(plot_ID));
         return false;
     }
     ach_harvest_crop_for_achievement.emit(zone_links::ach_crops_key(game_), quant_multiplier);
@@ -181,8 +186,8 @@ bool ZoneManager::sell_crop(const plant_resource& plant_data, int plot_ID) {
     }
     // Only a standing crop can be dug up, and only its own seed price is paid back.
     if (!bears_crop(p->plot_state) || p->plant_ID != plant_data.plant_ID) {
-        engine::log_line(manager_name() + ": plot " + std::to_string(plot_ID) + " has no " + plant_data.plant_ID +
-                         " to dig up");
+        engine::log_line(manager_name() + ": plot " + std::to_string(plot_ID) + " has no " +
+                         plant_data.plant_ID + " to dig up");
         return false;
     }
     p->plot_state = PLOT_STATE::CAN_PLANT;
@@ -193,7 +198,8 @@ bool ZoneManager::sell_crop(const plant_resource& plant_data, int plot_ID) {
     p->fertilized = false;
     PlotNode* node = get_plot_node_by_ID(plot_ID);
     if (node) node->destroy_progress_bar();
-    zone_links::give_money(game_, plant_data.base_cost_silver, plant_data.base_cost_gold, plant_data.base_cost_gems);
+    zone_links::give_money(game_, plant_data.base_cost_silver, plant_data.base_cost_gold,
+                           plant_data.base_cost_gems);
     if (node) {
         node->plant_data = nullptr;
         node->change_appearence_on_state_change();

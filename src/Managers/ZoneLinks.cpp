@@ -14,7 +14,9 @@
 
 namespace orvik::zone_links {
 
-int player_level(const Game& game) { return game.Global->get_player_data().level; }
+int player_level(const Game& game) {
+    return game.Global->get_player_data().level;
+}
 
 bool production_speed_active(const Game& game) {
     return game.Global->check_if_token_active(Global::TOKEN_PRODUCTION_SPEED);
@@ -24,7 +26,9 @@ bool double_production_active(const Game& game) {
     return game.Global->check_if_token_active(Global::TOKEN_DOUBLE_PRODUCTION);
 }
 
-int building_time(const Game& game) { return game.Global->get_building_time(); }
+int building_time(const Game& game) {
+    return game.Global->get_building_time();
+}
 
 bool take_money(Game& game, long long silver, long long gold, long long gems) {
     return game.Global->take_money(silver, gold, gems);
@@ -34,15 +38,27 @@ void give_money(Game& game, long long silver, long long gold, long long gems) {
     game.Global->give_money(silver, gold, gems);
 }
 
-void add_exp(Game& game, long long amount) { game.Global->add_exp(amount); }
+void add_exp(Game& game, long long amount) {
+    game.Global->add_exp(amount);
+}
 
-void open_build_menu_for_each_plot(Game& game) { UI::open_build_menu_for_each_plot(game); }
+void open_build_menu_for_each_plot(Game& game) {
+    UI::open_build_menu_for_each_plot(game);
+}
 
-std::string current_zone(const Game& game) { return game.LevelChanger->current_zone; }
-bool cloud_load_flag(const Game& game) { return game.Global->flag_cloud_load; }
-int tutorial_stage(const Game& game) { return game.Global->get_tutorial_stage(); }
+std::string current_zone(const Game& game) {
+    return game.LevelChanger->current_zone;
+}
+bool cloud_load_flag(const Game& game) {
+    return game.Global->flag_cloud_load;
+}
+int tutorial_stage(const Game& game) {
+    return game.Global->get_tutorial_stage();
+}
 
-std::string timer_text(const Game&, int seconds) { return Global::form_timer_string(seconds); }
+std::string timer_text(const Game&, int seconds) {
+    return Global::form_timer_string(seconds);
+}
 
 const plant_resource* plant_by_id(const Game& game, const std::string& plant_id) {
     return game.PlantDatabase->get_plant_by_id(plant_id);
@@ -52,7 +68,9 @@ bool shop_and_item_filled(Game& game, const std::string& zone, const std::string
     return game.InventoryManager->check_if_shop_and_item_filled(zone, item_id);
 }
 
-int random_quant(Game& game, int min, int max) { return game.InventoryManager->random_quant(min, max); }
+int random_quant(Game& game, int min, int max) {
+    return game.InventoryManager->random_quant(min, max);
+}
 
 void add_item_to_inventory(Game& game, const std::string& item_id, int quantity, const std::string& zone) {
     game.InventoryManager->add_item_to_inventory(item_id, quantity, zone);
@@ -63,14 +81,26 @@ void submit_to_quest(Game& game, const std::string& item_id, int quantity) {
 }
 
 // The roster's levels come with the worker rules; until then no worker is known.
-int worker_level(const Game&, const std::string&, int) { return 0; }
+int worker_level(const Game&, const std::string&, int) {
+    return 0;
+}
 
-std::string ach_crops_key(const Game&) { return AchievementManager::ACH_CROPS; }
+std::string ach_crops_key(const Game&) {
+    return AchievementManager::ACH_CROPS;
+}
 
-void save_plots(Game& game) { game.SaveLoadManager->Save_Data(); }
-void save_player_data(Game& game) { game.SaveLoadManager->Save_player_data(); }
-void play_shov_sound(Game& game) { game.SoundManager->play_shov_sound(); }
-void play_gather_sound(Game& game) { game.SoundManager->play_gather_sound(); }
+void save_plots(Game& game) {
+    game.SaveLoadManager->Save_Data();
+}
+void save_player_data(Game& game) {
+    game.SaveLoadManager->Save_player_data();
+}
+void play_shov_sound(Game& game) {
+    game.SoundManager->play_shov_sound();
+}
+void play_gather_sound(Game& game) {
+    game.SoundManager->play_gather_sound();
+}
 
 std::vector<nlohmann::json> saved_plots(const Game& game, const std::string& zone) {
     return game.Global->plots_of(zone);

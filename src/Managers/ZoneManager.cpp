@@ -29,19 +29,22 @@ void ZoneManager::start() {
 }
 
 void ZoneManager::check_for_connecting_ach_signals() {
-    ach_harvest_crop_for_achievement.connect(*this, "increment_achievement", [this](std::string type, int count) {
-        game_.AchievementManager->increment_achievement(type, count);
-    });
-    ach_factory_production_for_achievement.connect(*this, "increment_achievement", [this](std::string type, int count) {
-        game_.AchievementManager->increment_achievement(type, count);
-    });
+    ach_harvest_crop_for_achievement.connect(*this, "increment_achievement",
+                                             [this](std::string type, int count) {
+                                                 game_.AchievementManager->increment_achievement(type, count);
+                                             });
+    ach_factory_production_for_achievement.connect(
+        *this, "increment_achievement", [this](std::string type, int count) {
+            game_.AchievementManager->increment_achievement(type, count);
+        });
 }
 
 void ZoneManager::collect_plot_nodes() {
     plot_nodes.clear();
     for (engine::Node* n : game_.tree().get_nodes_in_group("farm_plots")) {
         auto* plot = dynamic_cast<PlotNode*>(n);
-        if (plot && plot->zone_ID == LEVEL_FARM && !plot->is_queued_for_deletion()) plot_nodes.push_back(plot);
+        if (plot && plot->zone_ID == LEVEL_FARM && !plot->is_queued_for_deletion())
+            plot_nodes.push_back(plot);
     }
 }
 
@@ -70,11 +73,21 @@ void ZoneManager::cloud_reload() {
     start();
 }
 
-bool ZoneManager::is_shown_zone() const { return zone_links::current_zone(game_) == LEVEL_FARM; }
-bool ZoneManager::production_speed_active() const { return zone_links::production_speed_active(game_); }
-bool ZoneManager::double_production_active() const { return zone_links::double_production_active(game_); }
-int ZoneManager::building_time() const { return zone_links::building_time(game_); }
-void ZoneManager::save_plots() { zone_links::save_plots(game_); }
+bool ZoneManager::is_shown_zone() const {
+    return zone_links::current_zone(game_) == LEVEL_FARM;
+}
+bool ZoneManager::production_speed_active() const {
+    return zone_links::production_speed_active(game_);
+}
+bool ZoneManager::double_production_active() const {
+    return zone_links::double_production_active(game_);
+}
+int ZoneManager::building_time() const {
+    return zone_links::building_time(game_);
+}
+void ZoneManager::save_plots() {
+    zone_links::save_plots(game_);
+}
 
 void ZoneManager::redraw(int plot_ID) {
     if (PlotNode* node = get_plot_node_by_ID(plot_ID)) node->change_appearence_on_state_change();
@@ -109,7 +122,9 @@ void ZoneManager::set_plot_state(int id, PLOT_STATE state) {
         if (p.ID == id) p.plot_state = state;
 }
 
-void ZoneManager::load_plots() { load_plots_from(zone_links::saved_plots(game_, LEVEL_FARM)); }
+void ZoneManager::load_plots() {
+    load_plots_from(zone_links::saved_plots(game_, LEVEL_FARM));
+}
 
 void ZoneManager::load_plots_from(const std::vector<nlohmann::json>& saved) {
     for (const auto& rec : saved) {
@@ -131,7 +146,8 @@ void ZoneManager::load_plots_from(const std::vector<nlohmann::json>& saved) {
             fresh.apply_saved(rec);
             p = fresh;
         }
-        if (!found) engine::log_line(manager_name() + ": saved plot " + id->dump() + " is not in this zone; ignored");
+        if (!found)
+            engine::log_line(manager_name() + ": saved plot " + id->dump() + " is not in this zone; ignored");
     }
     change_node_appearence_on_load();
 }
@@ -150,7 +166,8 @@ void ZoneManager::on_timer() {
     for (std::size_t i = 0; i < farm_plots.size(); ++i) {
         building_on_timer(farm_plots[i]);
         plotData& p = farm_plots[i];
-        if (p.has_crop() && p.plot_state == PLOT_STATE::FERTILIZED && p.build_time <= 0) growth_step(p, speed);
+        if (p.has_crop() && p.plot_state == PLOT_STATE::FERTILIZED && p.build_time <= 0)
+            growth_step(p, speed);
     }
 }
 
@@ -168,7 +185,9 @@ factorySlot* ZoneManager::get_slot_data(int slot_ID) {
     return nullptr;
 }
 
-void ZoneManager::load_factory() { load_factory_from(zone_links::saved_factory(game_, LEVEL_FARM)); }
+void ZoneManager::load_factory() {
+    load_factory_from(zone_links::saved_factory(game_, LEVEL_FARM));
+}
 
 void ZoneManager::load_factory_from(const std::vector<nlohmann::json>& saved) {
     for (const auto& rec : saved) {
@@ -195,7 +214,9 @@ void ZoneManager::check_workers_on_command() {}
 void ZoneManager::check_for_worker_on_compost() {}
 void ZoneManager::check_for_worker_on_factory() {}
 // The shop's autosell runs here once the shop rules are in; nothing is sold yet.
-bool ZoneManager::try_to_autosell() { return false; }
+bool ZoneManager::try_to_autosell() {
+    return false;
+}
 // The "every plot bought" achievement is checked here once achievements are in.
 void ZoneManager::check_if_all_plots_achievement_should_fire() {}
 

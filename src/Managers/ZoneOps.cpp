@@ -68,7 +68,8 @@ void ZoneManager::register_operations(Operations& ops) {
         }
         return nlohmann::json(plant_crop(*crop, arg_id(a, 1)));
     });
-    ops.add(me + "add_compost_to_plot", [this](const Operations::Args& a) { return add_compost_to_plot(arg_id(a, 0)); });
+    ops.add(me + "add_compost_to_plot",
+            [this](const Operations::Args& a) { return add_compost_to_plot(arg_id(a, 0)); });
     ops.add(me + "harvest_crop", [this](const Operations::Args& a) {
         int m = a.size() > 1 ? arg_id(a, 1) : 1;
         return harvest_crop(arg_id(a, 0), m);
@@ -77,7 +78,8 @@ void ZoneManager::register_operations(Operations& ops) {
         int id = arg_id(a, 0);
         const plant_resource* crop = zone_links::plant_by_id(game_, get_plant_ID_by_plot_ID(id));
         if (!crop) {
-            engine::log_line(manager_name() + ": plot " + std::to_string(id) + " has no known crop to dig up");
+            engine::log_line(manager_name() + ": plot " + std::to_string(id) +
+                             " has no known crop to dig up");
             return nlohmann::json(false);
         }
         return nlohmann::json(sell_crop(*crop, id));
@@ -95,7 +97,8 @@ void ZoneManager::register_operations(Operations& ops) {
         }
         return nlohmann::json(buy_plot_with_ID(id, node->silver_cost, node->gold_cost, node->gems_cost));
     });
-    ops.add(me + "upgrade_plot_by_ID", [this](const Operations::Args& a) { return upgrade_plot_by_ID(arg_id(a, 0)); });
+    ops.add(me + "upgrade_plot_by_ID",
+            [this](const Operations::Args& a) { return upgrade_plot_by_ID(arg_id(a, 0)); });
     ops.add(me + "check_build_timers_on_token", [this](const Operations::Args&) {
         check_build_timers_on_token();
         return nlohmann::json(nullptr);

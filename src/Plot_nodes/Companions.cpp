@@ -115,8 +115,10 @@ void flying_item::draw(engine::Canvas& canvas) {
     engine::Vec2 g = global_position();
     // A soft halo keeps the good readable over any ground.
     canvas.fill_circle({g.x + 26, g.y + 26}, 30, {255, 255, 255, 110});
-    if (texture.empty()) canvas.fill_circle({g.x + 26, g.y + 26}, 18, {250, 220, 90, 255});
-    else canvas.glyph(texture, {g.x + 2, g.y + 2, 48, 48});
+    if (texture.empty())
+        canvas.fill_circle({g.x + 26, g.y + 26}, 18, {250, 220, 90, 255});
+    else
+        canvas.glyph(texture, {g.x + 2, g.y + 2, 48, 48});
 }
 
 }  // namespace Items

@@ -11,7 +11,9 @@ namespace orvik::Plot_nodes {
 factory::factory(Game& game, std::string zone, engine::Rect b)
     : RestingBuilding("factory", zone, b, "🏭", "Factory"), game_(game) {}
 
-ZoneManager* factory::manager() const { return game_.zone_manager(zone_ID); }
+ZoneManager* factory::manager() const {
+    return game_.zone_manager(zone_ID);
+}
 
 long long factory::countdown() const {
     auto t = game_.Global->get_building_upgrade_timers(Global::BUILDING_FACTORY, zone_ID);
@@ -27,8 +29,10 @@ void factory::ready() {
     m->update_factory_upgrade_label.connect(*this, "update_timer_label", [this] { update_timer_label(); });
     m->start_factory_upgrade.connect(*this, "building_in_progress", [this] { building_in_progress(); });
     m->stop_factory_upgrade.connect(*this, "building_complete", [this] { building_complete(); });
-    if (countdown() > 0) building_in_progress();
-    else building_complete();
+    if (countdown() > 0)
+        building_in_progress();
+    else
+        building_complete();
     update_sprite();
 }
 
@@ -85,7 +89,8 @@ void factory::draw(engine::Canvas& c) {
         for (int i = 0; i < teeth; ++i) art::roof(c, {body.x + i * tw, body.y + 8, tw, 34}, look.roof);
         c.fill_rect({body.x + body.w - 44, body.y - 4, 22, 50}, look.trim);  // the chimney
         c.glyph("🏭", {r.x + r.w / 2 - 38, body.y + 52, 76, 76});
-        art::badge(c, {body.x + 22, body.y + 62}, 17, std::to_string(level + 1), look.roof, {255, 255, 255, 255});
+        art::badge(c, {body.x + 22, body.y + 62}, 17, std::to_string(level + 1), look.roof,
+                   {255, 255, 255, 255});
     }
     art::name_tag(c, r, "Factory", look);
 }

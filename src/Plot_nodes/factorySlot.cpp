@@ -30,21 +30,27 @@ bool factorySlot::apply_saved(const nlohmann::json& saved) {
     auto text = [&](const char* key, std::string& out) {
         auto it = saved.find(key);
         if (it == saved.end()) return;
-        if (it->is_string()) out = it->get<std::string>();
-        else bad(key);
+        if (it->is_string())
+            out = it->get<std::string>();
+        else
+            bad(key);
     };
     auto flag = [&](const char* key, bool& out) {
         auto it = saved.find(key);
         if (it == saved.end()) return;
-        if (it->is_boolean()) out = it->get<bool>();
-        else bad(key);
+        if (it->is_boolean())
+            out = it->get<bool>();
+        else
+            bad(key);
     };
     auto number = [&](const char* key, double lo, double hi, bool whole, double& out) {
         auto it = saved.find(key);
         if (it == saved.end()) return;
         double d = it->is_number() ? it->get<double>() : NAN;
-        if (std::isfinite(d) && d >= lo && d <= hi && (!whole || d == std::floor(d))) out = d;
-        else bad(key);
+        if (std::isfinite(d) && d >= lo && d <= hi && (!whole || d == std::floor(d)))
+            out = d;
+        else
+            bad(key);
     };
     double slot_id = slotID, timer = product_timer;
     number("slotID", 0, 1e9, true, slot_id);

@@ -8,13 +8,20 @@ namespace orvik {
 
 const char* plot_state_name(PLOT_STATE s) {
     switch (s) {
-        case PLOT_STATE::LOCKED: return "LOCKED";
-        case PLOT_STATE::CAN_BUY: return "CAN_BUY";
-        case PLOT_STATE::CAN_PLANT: return "CAN_PLANT";
-        case PLOT_STATE::PLANTED: return "PLANTED";
-        case PLOT_STATE::FERTILIZED: return "FERTILIZED";
-        case PLOT_STATE::HARVESTABLE: return "HARVESTABLE";
-        case PLOT_STATE::BUILDED: return "BUILDED";
+        case PLOT_STATE::LOCKED:
+            return "LOCKED";
+        case PLOT_STATE::CAN_BUY:
+            return "CAN_BUY";
+        case PLOT_STATE::CAN_PLANT:
+            return "CAN_PLANT";
+        case PLOT_STATE::PLANTED:
+            return "PLANTED";
+        case PLOT_STATE::FERTILIZED:
+            return "FERTILIZED";
+        case PLOT_STATE::HARVESTABLE:
+            return "HARVESTABLE";
+        case PLOT_STATE::BUILDED:
+            return "BUILDED";
     }
     return "?";
 }

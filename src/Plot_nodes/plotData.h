@@ -6,7 +6,15 @@
 namespace orvik {
 
 // The numbers are what the plot file stores.
-enum class PLOT_STATE : int { LOCKED = 0, CAN_BUY = 1, CAN_PLANT = 2, PLANTED = 3, FERTILIZED = 4, HARVESTABLE = 5, BUILDED = 6 };
+enum class PLOT_STATE : int {
+    LOCKED = 0,
+    CAN_BUY = 1,
+    CAN_PLANT = 2,
+    PLANTED = 3,
+    FERTILIZED = 4,
+    HARVESTABLE = 5,
+    BUILDED = 6
+};
 enum class PLOT_TYPE : int { PLANT = 0, ANIMAL = 1 };
 
 const char* plot_state_name(PLOT_STATE s);

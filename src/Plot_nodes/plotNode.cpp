@@ -34,7 +34,9 @@ PlotNode::PlotNode(Game& game, const PlotZoneTraits& traits, const PlotPlacement
 
 PlotNode::~PlotNode() = default;
 
-ZoneManager* PlotNode::manager() const { return game_.zone_manager(traits_.zone); }
+ZoneManager* PlotNode::manager() const {
+    return game_.zone_manager(traits_.zone);
+}
 
 const plotData* PlotNode::record() const {
     ZoneManager* m = manager();
@@ -150,7 +152,9 @@ void PlotNode::try_to_unlock_plot() {
     change_appearence_on_state_change();
 }
 
-void PlotNode::update_building_timer(int time_sec) { building_->set_text(zone_links::timer_text(game_, time_sec)); }
+void PlotNode::update_building_timer(int time_sec) {
+    building_->set_text(zone_links::timer_text(game_, time_sec));
+}
 
 int PlotNode::get_fence_level() const {
     const plotData* p = record();
@@ -165,7 +169,9 @@ void PlotNode::check_if_worker_is_on_a_plot() {
     worker_added = true;
 }
 
-void PlotNode::emit_action_signal_for_worker() { worker_action.emit(); }
+void PlotNode::emit_action_signal_for_worker() {
+    worker_action.emit();
+}
 
 void PlotNode::remove_worker() {
     ZoneManager* m = manager();
@@ -175,7 +181,9 @@ void PlotNode::remove_worker() {
     zone_links::save_plots(game_);
 }
 
-void PlotNode::destroy_progress_bar() { destroy_progress_bar_signal.emit(); }
+void PlotNode::destroy_progress_bar() {
+    destroy_progress_bar_signal.emit();
+}
 
 bool PlotNode::is_plot_have_seed_for_ach() const {
     const plotData* p = record();
@@ -205,7 +213,8 @@ void PlotNode::harvest_tap(const plotData& p) {
     ZoneManager* m = manager();
     if (!plant_data) take_crop_record();
     if (!plant_data) {
-        engine::log_line(m->manager_name() + ": unknown crop " + p.plant_ID + " on plot " + std::to_string(plot_ID));
+        engine::log_line(m->manager_name() + ": unknown crop " + p.plant_ID + " on plot " +
+                         std::to_string(plot_ID));
         return;
     }
     const std::string product = plant_data->product_ID;
@@ -223,7 +232,9 @@ bool PlotNode::hit_test(engine::Vec2 global_point) const {
     return is_visible_in_tree() && engine::Rect{g.x, g.y, SIZE, SIZE}.contains(global_point);
 }
 
-bool PlotNode::on_tap(engine::Vec2 /*global_point*/) { return tap_plot(); }
+bool PlotNode::on_tap(engine::Vec2 /*global_point*/) {
+    return tap_plot();
+}
 
 std::string PlotNode::display_text() const {
     const plotData* p = record();

@@ -16,9 +16,9 @@ class Building_for_plots;
 
 // What one zone's plot objects do differently; the behaviour itself is shared.
 struct PlotZoneTraits {
-    const char* zone;        // zone of the class: its manager, worker look-ups, room checks, menus
-    bool has_dirt_ground;    // bare ground over LOCKED and CAN_BUY plots
-    bool has_tutorial;       // the tutorial pointer and the tutorial's tap hook
+    const char* zone;      // zone of the class: its manager, worker look-ups, room checks, menus
+    bool has_dirt_ground;  // bare ground over LOCKED and CAN_BUY plots
+    bool has_tutorial;     // the tutorial pointer and the tutorial's tap hook
 };
 
 // The values the world's layout sets on each plot.

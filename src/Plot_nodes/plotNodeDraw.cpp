@@ -75,15 +75,17 @@ void PlotNode::draw(engine::Canvas& canvas) {
             canvas.fill_rounded_rect(box, R, look.mown);
             canvas.stroke_rect({box.x + 8, box.y + 8, box.w - 16, box.h - 16}, 2, {255, 255, 255, 120});
         } else {
-            const engine::Color soil = ground_frame == 2 ? look.soil : ground_frame == 3 ? look.soil_planted
-                                                                                         : look.soil_rich;
+            const engine::Color soil = ground_frame == 2   ? look.soil
+                                       : ground_frame == 3 ? look.soil_planted
+                                                           : look.soil_rich;
             canvas.fill_rounded_rect(box, R, soil);
             furrows(canvas, box, look.furrow);
             if (ground_frame == 4)
                 // Fresh compost worked in.
                 for (int i = 0; i < 12; ++i)
-                    canvas.fill_circle({box.x + 20 + (i % 4) * 37.0f, box.y + 22 + (i / 4) * 30.0f + (i % 2) * 12}, 5,
-                                       {214, 186, 104, 230});
+                    canvas.fill_circle(
+                        {box.x + 20 + (i % 4) * 37.0f, box.y + 22 + (i / 4) * 30.0f + (i % 2) * 12}, 5,
+                        {214, 186, 104, 230});
         }
         if (ground_frame == 0) {
             canvas.glyph("🔒", {g.x + SIZE / 2 - 26, g.y + 28, 52, 52}, 230);
@@ -96,7 +98,8 @@ void PlotNode::draw(engine::Canvas& canvas) {
             const bool free = silver_cost + gold_cost + gems_cost == 0;
             canvas.fill_rounded_rect(pill, 18, {255, 248, 228, 255});
             std::string price = free ? "FREE" : UI::short_amount(silver_cost);
-            if (!free && silver_cost == 0) price = gold_cost > 0 ? UI::short_amount(gold_cost) : UI::short_amount(gems_cost);
+            if (!free && silver_cost == 0)
+                price = gold_cost > 0 ? UI::short_amount(gold_cost) : UI::short_amount(gems_cost);
             const char* icon = free ? "" : silver_cost > 0 ? "🥈" : gold_cost > 0 ? "🥇" : "💎";
             if (*icon) {
                 canvas.glyph(icon, {pill.x + 6, pill.y + 4, 28, 28});
@@ -114,8 +117,10 @@ void PlotNode::draw(engine::Canvas& canvas) {
         // The crop grows on screen as it grows in the record.
         const float side = 54 + 46 * std::min(1.0f, stage / top);
         const engine::Rect crop{g.x + (SIZE - side) / 2, g.y + (SIZE - side) / 2 - 6, side, side};
-        if (plant_glyph.empty()) canvas.fill_circle(crop.center(), side / 3, {80, 170, 60, 255});
-        else canvas.glyph(plant_glyph, crop);
+        if (plant_glyph.empty())
+            canvas.fill_circle(crop.center(), side / 3, {80, 170, 60, 255});
+        else
+            canvas.glyph(plant_glyph, crop);
     }
     if (tut_gather_visible) canvas.glyph("👆", {g.x + SIZE - 56, g.y + SIZE - 52, 52, 52});
 }

@@ -9,19 +9,42 @@
 
 namespace UI::links {
 
-int player_level(const orvik::Game& g) { return g.Global->player_data.level; }
-long long silver(const orvik::Game& g) { return g.Global->player_data.silver; }
-long long gold(const orvik::Game& g) { return g.Global->player_data.gold; }
-long long gems(const orvik::Game& g) { return g.Global->player_data.gems; }
-long long current_exp(const orvik::Game& g) { return g.Global->player_data.current_exp; }
-long long exp_to_next_level(const orvik::Game& g) { return g.Global->get_exp_to_next_level(); }
-bool rewarded_chest_here(const orvik::Game& g) { return g.Global->player_data.rewarded_chest_here; }
-std::string current_zone(const orvik::Game& g) { return g.LevelChanger->current_zone; }
-void goto_farm(orvik::Game& g) { g.LevelChanger->goto_farm(); }
-void goto_plane(orvik::Game& g) { g.LevelChanger->goto_plane(); }
-void goto_cave(orvik::Game& g) { g.LevelChanger->goto_cave(); }
-void give_money(orvik::Game& g, long long silver) { g.Global->give_money(silver, 0, 0); }
-
+int player_level(const orvik::Game& g) {
+    return g.Global->player_data.level;
+}
+long long silver(const orvik::Game& g) {
+    return g.Global->player_data.silver;
+}
+long long gold(const orvik::Game& g) {
+    return g.Global->player_data.gold;
+}
+long long gems(const orvik::Game& g) {
+    return g.Global->player_data.gems;
+}
+long long current_exp(const orvik::Game& g) {
+    return g.Global->player_data.current_exp;
+}
+long long exp_to_next_level(const orvik::Game& g) {
+    return g.Global->get_exp_to_next_level();
+}
+bool rewarded_chest_here(const orvik::Game& g) {
+    return g.Global->player_data.rewarded_chest_here;
+}
+std::string current_zone(const orvik::Game& g) {
+    return g.LevelChanger->current_zone;
+}
+void goto_farm(orvik::Game& g) {
+    g.LevelChanger->goto_farm();
+}
+void goto_plane(orvik::Game& g) {
+    g.LevelChanger->goto_plane();
+}
+void goto_cave(orvik::Game& g) {
+    g.LevelChanger->goto_cave();
+}
+void give_money(orvik::Game& g, long long silver) {
+    g.Global->give_money(silver, 0, 0);
+}
 
 int token_count(const orvik::Game& g, const std::string& kind) {
     return static_cast<int>(g.Global->check_if_token_available(kind));
@@ -32,13 +55,19 @@ int token_timer(const orvik::Game& g, const std::string& kind) {
 int token_timer_max(const orvik::Game& g, const std::string& kind) {
     return static_cast<int>(g.Global->tokens_timers_max.get(kind + "_max").value_or(0));
 }
-void use_token(orvik::Game& g, const std::string& kind) { g.Global->use_token(kind); }
+void use_token(orvik::Game& g, const std::string& kind) {
+    g.Global->use_token(kind);
+}
 std::string form_timer_string(const orvik::Game&, double seconds) {
     return orvik::Global::form_timer_string(seconds);
 }
 
-int tutorial_stage(const orvik::Game& g) { return g.Global->get_tutorial_stage(); }
-void set_tutorial_stage(orvik::Game& g, int stage) { g.Global->set_tutorial_stage(stage); }
+int tutorial_stage(const orvik::Game& g) {
+    return g.Global->get_tutorial_stage();
+}
+void set_tutorial_stage(orvik::Game& g, int stage) {
+    g.Global->set_tutorial_stage(stage);
+}
 
 bool setting_bool(const orvik::Game& g, const char* key, bool fallback) {
     const auto& s = g.Global->settings;
@@ -53,7 +82,11 @@ void set_setting_bool(orvik::Game& g, const char* key, bool value) {
     if (std::strcmp(key, "sound_play") == 0) s.sound_play = value;
 }
 
-void set_review_flag(orvik::Game& g, int value) { g.Global->settings.review_flag = value; }
-void save_configure(orvik::Game& g) { g.SaveLoadManager->Save_configure(); }
+void set_review_flag(orvik::Game& g, int value) {
+    g.Global->settings.review_flag = value;
+}
+void save_configure(orvik::Game& g) {
+    g.SaveLoadManager->Save_configure();
+}
 
 }  // namespace UI::links

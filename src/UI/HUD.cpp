@@ -56,7 +56,8 @@ HUD::HUD(orvik::Game& game) : Control("HUD", {engine::LOGICAL_WIDTH, HEIGHT}), g
 
     for (std::size_t i = 0; i < bars_.size(); ++i) {
         const auto& layout = BAR_LAYOUTS[i];
-        auto* row = make_child<engine::Panel>(layout.node, engine::Vec2{BAR_ROW_W, BAR_ROW_H}, style::hud_fill);
+        auto* row =
+            make_child<engine::Panel>(layout.node, engine::Vec2{BAR_ROW_W, BAR_ROW_H}, style::hud_fill);
         row->border_color = style::hud_border;
         row->border_width = 3;
         auto* icon = row->make_child<engine::Picture>("icon", layout.glyph, engine::Vec2{44, 44});

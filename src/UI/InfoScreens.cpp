@@ -22,7 +22,8 @@ engine::Timer* add_close_timer(Screen& screen, double seconds) {
 }
 }  // namespace
 
-Credits_screen::Credits_screen(orvik::Game& game) : Screen("Credits_screen", "UI/Credits_screen"), game_(game) {
+Credits_screen::Credits_screen(orvik::Game& game)
+    : Screen("Credits_screen", "UI/Credits_screen"), game_(game) {
     auto* bg = make_child<Backdrop>("dark_bg", style::shade);
     bg->tapped.connect(*this, "_on_background_tapped", [this] { _on_background_tapped(); });
     auto* card = add_card(*this, "Panel", {60, 300, 600, 640}, "Credits");
@@ -32,8 +33,10 @@ Credits_screen::Credits_screen(orvik::Game& game) : Screen("Credits_screen", "UI
     add_label(*card, "Made_by", "Made by the Orvik team", {30, 316, 540, 50}, 30, TEXT);
     add_label(*card, "Fonts", "Text: DejaVu Sans", {30, 376, 540, 44}, 26, TEXT);
     add_label(*card, "Pictures", "Pictures: Noto Color Emoji", {30, 420, 540, 44}, 26, TEXT);
-    add_label(*card, "Thanks", "Thank you for playing!", {30, 490, 540, 50}, 30, engine::Color{46, 110, 36, 255});
-    add_label(*card, "Hint", "Tap anywhere to close", {30, 570, 540, 40}, 22, engine::Color{120, 100, 80, 255});
+    add_label(*card, "Thanks", "Thank you for playing!", {30, 490, 540, 50}, 30,
+              engine::Color{46, 110, 36, 255});
+    add_label(*card, "Hint", "Tap anywhere to close", {30, 570, 540, 40}, 22,
+              engine::Color{120, 100, 80, 255});
 }
 
 void Credits_screen::_on_background_tapped() {
@@ -50,9 +53,12 @@ Review_thank_you_screen::Review_thank_you_screen(orvik::Game&)
     close_timer_ = add_close_timer(*this, CLOSE_AFTER);
 }
 
-void Review_thank_you_screen::ready() { close_timer_->start(); }
+void Review_thank_you_screen::ready() {
+    close_timer_->start();
+}
 
-Review_question::Review_question(orvik::Game& game) : Screen("Review_question", "UI/Review_question"), game_(game) {
+Review_question::Review_question(orvik::Game& game)
+    : Screen("Review_question", "UI/Review_question"), game_(game) {
     make_child<Backdrop>("dark_bg", style::shade);
 
     question_ = add_card(*this, "Question", {60, 400, 600, 440}, "A quick question");
@@ -66,7 +72,9 @@ Review_question::Review_question(orvik::Game& game) : Screen("Review_question", 
 
     review_ = add_card(*this, "Review", {60, 370, 600, 540}, "Rate Orvik");
     add_picture(*review_, "Stars", "⭐", {250, 96, 100, 100});
-    review_->make_child<TextBlock>("Text", "Would you write us a review in the store?", engine::Vec2{540, 90}, 32, TEXT)
+    review_
+        ->make_child<TextBlock>("Text", "Would you write us a review in the store?", engine::Vec2{540, 90},
+                                32, TEXT)
         ->position = {30, 200};
     auto* ok = add_button(*review_, "OK", "Sure!", {40, 310, 520, 96});
     ok->pressed.connect(*this, "_on_REW_OK", [this] { _on_REW_OK(); });
@@ -79,8 +87,9 @@ Review_question::Review_question(orvik::Game& game) : Screen("Review_question", 
     review_->set_visible(false);
 
     not_enjoy_ = add_card(*this, "NOT_ENJOY", {60, 440, 600, 380}, "Thank you");
-    not_enjoy_->make_child<TextBlock>("Text", "Sorry to hear that. We keep working to make the farm better!",
-                                      engine::Vec2{540, 160}, 30, TEXT)
+    not_enjoy_
+        ->make_child<TextBlock>("Text", "Sorry to hear that. We keep working to make the farm better!",
+                                engine::Vec2{540, 160}, 30, TEXT)
         ->position = {30, 120};
     not_enjoy_->set_visible(false);
 

@@ -40,6 +40,8 @@ void Item_Info::_on_Close_button_pressed() {
     close();
 }
 
-void Item_Info::_on_dark_bg_gui_input() { close(); }
+void Item_Info::_on_dark_bg_gui_input() {
+    close();
+}
 
 }  // namespace UI

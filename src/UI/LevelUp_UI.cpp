@@ -18,8 +18,8 @@ LevelUp_UI::LevelUp_UI(orvik::Game& game) : Screen("LevelUp_UI", "UI/LevelUp_UI"
     unlocked_->position = {40, 340};
     auto* unlocked_panel = static_cast<engine::Panel*>(unlocked_);
     unlocked_panel->border_width = 0;
-    add_label(*unlocked_, "Unlocked_caption", "Unlocked:", {20, 10, 300, 44}, 28, engine::theme::text_dark)->h_align =
-        engine::HAlign::Left;
+    add_label(*unlocked_, "Unlocked_caption", "Unlocked:", {20, 10, 300, 44}, 28, engine::theme::text_dark)
+        ->h_align = engine::HAlign::Left;
     unlocked_label_ = add_label(*unlocked_, "Unlocked_label", "New Quest", {20, 60, 360, 80}, 42,
                                 engine::Color{46, 110, 36, 255});
     unlocked_label_->h_align = engine::HAlign::Left;
@@ -43,14 +43,19 @@ void LevelUp_UI::init(int level) {
     }
 }
 
-void LevelUp_UI::should_i_show_unlocked_node() { unlocked_->set_visible(show_unlocked); }
+void LevelUp_UI::should_i_show_unlocked_node() {
+    unlocked_->set_visible(show_unlocked);
+}
 
-void LevelUp_UI::ready() { play_levelup(); }
+void LevelUp_UI::ready() {
+    play_levelup();
+}
 
 void LevelUp_UI::play_levelup() {
     // The card drops in from above and settles; what the level opens is shown as it lands.
     should_i_show_unlocked_node();
-    anim_->animate(&card_->position, {card_home_.x, card_home_.y - 500}, card_home_, 0.45, engine::Ease::OutBack);
+    anim_->animate(&card_->position, {card_home_.x, card_home_.y - 500}, card_home_, 0.45,
+                   engine::Ease::OutBack);
 }
 
 }  // namespace UI

@@ -20,7 +20,8 @@ PriceButton add_price_button(engine::Node& parent, const std::string& name, cons
     PriceButton out;
     out.button = parent.make_child<engine::Button>(name, "", engine::Vec2{r.w, r.h});
     out.button->position = {r.x, r.y};
-    out.caption = out.button->make_child<engine::Label>("Caption", caption, engine::Vec2{r.w - 16, r.h * 0.42f});
+    out.caption =
+        out.button->make_child<engine::Label>("Caption", caption, engine::Vec2{r.w - 16, r.h * 0.42f});
     out.caption->position = {8, 4};
     out.caption->set_color(CAPTION);
     out.caption->set_font_size(26);

@@ -33,7 +33,9 @@ level_needed_for_plot::level_needed_for_plot(orvik::Game&)
     label_ = add_label(*board, "Label", "", {4, 0, PLOT - 28, 54}, 30, engine::theme::text_dark);
 }
 
-void level_needed_for_plot::init(int lvl) { label_->set_text("lvl." + std::to_string(lvl)); }
+void level_needed_for_plot::init(int lvl) {
+    label_->set_text("lvl." + std::to_string(lvl));
+}
 
 // ---- buy_plot_ui ----
 
@@ -53,7 +55,8 @@ void buy_plot_ui::set_price(long long a_silver, long long a_gold, long long a_ge
 }
 
 void buy_plot_ui::check_for_availability() {
-    buy_->set_disabled(!game_.Global->do_we_have_enough_money(price_value_.silver, price_value_.gold, price_value_.gems));
+    buy_->set_disabled(
+        !game_.Global->do_we_have_enough_money(price_value_.silver, price_value_.gold, price_value_.gems));
 }
 
 void buy_plot_ui::_on_buy_button_pressed() {
@@ -87,15 +90,19 @@ ocuppied_plot::ocuppied_plot(orvik::Game& game) : Screen("ocuppied_plot", "UI/oc
     sell_->pressed.connect(*this, "_on_sell_button_pressed", [this] { _on_sell_button_pressed(); });
     sell_section_->set_visible(false);
 
-    auto* assign = add_icon_button(*board_, "Assign_Button", "👷", "Worker", {2 * PAD + HALF_W, PAD, HALF_W, THUMB});
+    auto* assign =
+        add_icon_button(*board_, "Assign_Button", "👷", "Worker", {2 * PAD + HALF_W, PAD, HALF_W, THUMB});
     as_assign(*assign);
     assign->pressed.connect(*this, "_on_assign_button_pressed", [this] { _on_assign_button_pressed(); });
 
-    upgrade_block_ = board_->make_child<engine::Control>("Upgrade_block", engine::Vec2{MENU_W - 2 * PAD, THUMB});
+    upgrade_block_ =
+        board_->make_child<engine::Control>("Upgrade_block", engine::Vec2{MENU_W - 2 * PAD, THUMB});
     upgrade_block_->position = {PAD, 2 * PAD + THUMB};
-    upgrade_ = add_price_button(*upgrade_block_, "Upgrade_Button", "Fence ⬆", {0, 0, MENU_W - 2 * PAD, THUMB});
+    upgrade_ =
+        add_price_button(*upgrade_block_, "Upgrade_Button", "Fence ⬆", {0, 0, MENU_W - 2 * PAD, THUMB});
     as_upgrade(*upgrade_.button);
-    upgrade_.button->pressed.connect(*this, "_on_upgrade_button_pressed", [this] { _on_upgrade_button_pressed(); });
+    upgrade_.button->pressed.connect(*this, "_on_upgrade_button_pressed",
+                                     [this] { _on_upgrade_button_pressed(); });
     upgrade_block_->set_visible(false);
     fit_board();
 }
@@ -104,8 +111,10 @@ void ocuppied_plot::set_upgr_cost(int fence_level) {
     upgrade_price_.reset();
     if (fence_level < 2) upgrade_price_ = game_.Global->upgrade_cost("plot", zone_id_, fence_level);
     if (fence_level < 2 && !upgrade_price_)
-        engine::log_line("ocuppied_plot: no fence price for zone " + zone_id_ + " at level " + std::to_string(fence_level));
-    if (upgrade_price_) upgrade_.price->set_amounts(upgrade_price_->silver, upgrade_price_->gold, upgrade_price_->gems);
+        engine::log_line("ocuppied_plot: no fence price for zone " + zone_id_ + " at level " +
+                         std::to_string(fence_level));
+    if (upgrade_price_)
+        upgrade_.price->set_amounts(upgrade_price_->silver, upgrade_price_->gold, upgrade_price_->gems);
     upgrade_block_->set_visible(upgrade_price_.has_value());
     fit_board();
 }

@@ -3,9 +3,9 @@
 #include <string>
 
 #include "Managers/GlobalRecords.h"
+#include "UI/MenuParts.h"
 #include "UI/Screen.h"
 #include "UI/Style.h"
-#include "UI/MenuParts.h"
 #include "UI/Widgets.h"
 
 namespace orvik {

@@ -2,12 +2,12 @@
 
 #include "Farm_nodes/World.h"
 #include "Game.h"
-#include "Operations.h"
 #include "Managers/Global.h"
 #include "Managers/GpgManager.h"
 #include "Managers/SoundManager.h"
 #include "Managers/UiPrefabs.h"
 #include "Managers/ZoneManager.h"
+#include "Operations.h"
 #include "UI/GameLinks.h"
 #include "UI/HUD.h"
 #include "UI/Item_Info.h"
@@ -21,7 +21,9 @@
 
 namespace UI {
 
-engine::Node* screen_layer(orvik::Game& game) { return game.world() ? game.world()->ui() : nullptr; }
+engine::Node* screen_layer(orvik::Game& game) {
+    return game.world() ? game.world()->ui() : nullptr;
+}
 
 engine::Node* attach_screen(orvik::Game& game, std::unique_ptr<engine::Node> screen) {
     if (!screen) return nullptr;
@@ -65,29 +67,65 @@ engine::Node* open_plant_menu(orvik::Game& game, const std::string& zone_ID, int
     menu->init(zone_ID, plot_ID);
     return attach_screen(game, std::move(menu));
 }
-engine::Node* open_hire_menu(orvik::Game& game) { return open_entry(game, "Hire_UI"); }
-engine::Node* open_shop(orvik::Game& game, const std::string&) { return open_entry(game, "shop_UI"); }
-engine::Node* open_quest_UI(orvik::Game& game) { return open_entry(game, "quest_UI"); }
+engine::Node* open_hire_menu(orvik::Game& game) {
+    return open_entry(game, "Hire_UI");
+}
+engine::Node* open_shop(orvik::Game& game, const std::string&) {
+    return open_entry(game, "shop_UI");
+}
+engine::Node* open_quest_UI(orvik::Game& game) {
+    return open_entry(game, "quest_UI");
+}
 engine::Node* open_quest_complete_UI(orvik::Game& game, const std::string&) {
     return open_entry(game, "quest_complete_UI");
 }
-engine::Node* open_factory(orvik::Game& game, const std::string&) { return open_entry(game, "factory_screen"); }
-engine::Node* open_rewarded_chest_UI(orvik::Game& game) { return open_entry(game, "rewarded_chest_UI"); }
-engine::Node* open_daily_chest_UI(orvik::Game& game) { return open_entry(game, "chest_open_screen"); }
-engine::Node* open_open_chest_UI(orvik::Game& game) { return open_entry(game, "chest_open_screen"); }
-engine::Node* open_assign_UI(orvik::Game& game, const std::string&, int) { return open_entry(game, "Assign_UI"); }
-engine::Node* open_Cloud_UI(orvik::Game& game) { return open_template(game, "UI/Cloud_UI"); }
-engine::Node* open_GPG_question_UI(orvik::Game& game) { return open_template(game, "UI/GPG_question"); }
-engine::Node* open_Cloud_load_failed(orvik::Game& game) { return open_template(game, "UI/Failed_to_load_from_cloud"); }
-engine::Node* open_Cloud_save_success(orvik::Game& game) { return open_template(game, "UI/Game_succesefully_saved"); }
-engine::Node* open_Cloud_save_failed(orvik::Game& game) { return open_template(game, "UI/Game_failed_to_save"); }
-engine::Node* open_Restart_UI(orvik::Game& game) { return open_template(game, "UI/Restart_game_UI"); }
+engine::Node* open_factory(orvik::Game& game, const std::string&) {
+    return open_entry(game, "factory_screen");
+}
+engine::Node* open_rewarded_chest_UI(orvik::Game& game) {
+    return open_entry(game, "rewarded_chest_UI");
+}
+engine::Node* open_daily_chest_UI(orvik::Game& game) {
+    return open_entry(game, "chest_open_screen");
+}
+engine::Node* open_open_chest_UI(orvik::Game& game) {
+    return open_entry(game, "chest_open_screen");
+}
+engine::Node* open_assign_UI(orvik::Game& game, const std::string&, int) {
+    return open_entry(game, "Assign_UI");
+}
+engine::Node* open_Cloud_UI(orvik::Game& game) {
+    return open_template(game, "UI/Cloud_UI");
+}
+engine::Node* open_GPG_question_UI(orvik::Game& game) {
+    return open_template(game, "UI/GPG_question");
+}
+engine::Node* open_Cloud_load_failed(orvik::Game& game) {
+    return open_template(game, "UI/Failed_to_load_from_cloud");
+}
+engine::Node* open_Cloud_save_success(orvik::Game& game) {
+    return open_template(game, "UI/Game_succesefully_saved");
+}
+engine::Node* open_Cloud_save_failed(orvik::Game& game) {
+    return open_template(game, "UI/Game_failed_to_save");
+}
+engine::Node* open_Restart_UI(orvik::Game& game) {
+    return open_template(game, "UI/Restart_game_UI");
+}
 
-void show_achievements_list(orvik::Game& game) { game.GpgManager->GPG_show_achievements_list(); }
+void show_achievements_list(orvik::Game& game) {
+    game.GpgManager->GPG_show_achievements_list();
+}
 
-engine::Node* open_Credits_UI(orvik::Game& game) { return open_template(game, "UI/Credits_screen"); }
-engine::Node* open_Ask_forRew_UI(orvik::Game& game) { return open_template(game, "UI/Review_question"); }
-engine::Node* open_thank_you_UI(orvik::Game& game) { return open_template(game, "UI/Review_thank_you_screen"); }
+engine::Node* open_Credits_UI(orvik::Game& game) {
+    return open_template(game, "UI/Credits_screen");
+}
+engine::Node* open_Ask_forRew_UI(orvik::Game& game) {
+    return open_template(game, "UI/Review_question");
+}
+engine::Node* open_thank_you_UI(orvik::Game& game) {
+    return open_template(game, "UI/Review_thank_you_screen");
+}
 
 engine::Node* open_levelup_UI(orvik::Game& game) {
     game.SoundManager->play_levelup_sound();
@@ -118,9 +156,11 @@ void build_presentation(orvik::Game& game) {
         auto* zone = game.zone_manager(zone_root == world->farm()    ? orvik::Global::LEVEL_FARM
                                        : zone_root == world->plane() ? orvik::Global::LEVEL_PLANE
                                                                      : orvik::Global::LEVEL_CAVE);
-        if (zone && !zone_root->find_child("dark_BG_holder")) zone_root->make_child<dark_BG_holder>(game, *zone);
+        if (zone && !zone_root->find_child("dark_BG_holder"))
+            zone_root->make_child<dark_BG_holder>(game, *zone);
         auto* building = zone_root->find_child("build_menu");
-        if (building && !building->find_child("build_menu_opener")) building->make_child<build_menu_opener>(game);
+        if (building && !building->find_child("build_menu_opener"))
+            building->make_child<build_menu_opener>(game);
     }
     if (auto* ui = world->ui(); ui && !ui->find_child("HUD")) ui->make_child<HUD>(game);
 }
@@ -153,9 +193,12 @@ void register_screen_operations(orvik::Game& game, orvik::Operations& ops) {
     plain("open_thank_you_UI", &open_thank_you_UI);
     plain("open_Restart_UI", &open_Restart_UI);
     plain("open_build_menu", &open_build_menu);
-    ops.add("Global.open_info_UI", [&game, done](const Args& a) { return done(open_info_UI(game, arg_text(a, 0))); });
-    ops.add("Global.open_shop", [&game, done](const Args& a) { return done(open_shop(game, arg_text(a, 0))); });
-    ops.add("Global.open_factory", [&game, done](const Args& a) { return done(open_factory(game, arg_text(a, 0))); });
+    ops.add("Global.open_info_UI",
+            [&game, done](const Args& a) { return done(open_info_UI(game, arg_text(a, 0))); });
+    ops.add("Global.open_shop",
+            [&game, done](const Args& a) { return done(open_shop(game, arg_text(a, 0))); });
+    ops.add("Global.open_factory",
+            [&game, done](const Args& a) { return done(open_factory(game, arg_text(a, 0))); });
     ops.add("Global.open_quest_complete_UI",
             [&game, done](const Args& a) { return done(open_quest_complete_UI(game, arg_text(a, 0))); });
     ops.add("Global.open_plant_menu", [&game, done](const Args& a) {

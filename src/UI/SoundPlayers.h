@@ -37,15 +37,24 @@ struct SoundPlayerName {
 
 // Every effect player of the world and the effect it plays.
 inline constexpr SoundPlayerName SOUND_PLAYERS[] = {
-    {"sfx_player_click", "click"},         {"sfx_player_coins", "coin"},
-    {"sfx_player_NAH", "deny"},            {"sfx_player_levelup", "levelup"},
-    {"sfx_player_ach", "achievement"},     {"sfx_player_build_sfx", "build"},
-    {"sfx_player_travel", "travel"},       {"sfx_player_gather", "gather"},
-    {"sfx_player_anvil", "anvil"},         {"sfx_player_chest_tap", "chest_tap"},
-    {"sfx_player_chest_open", "chest_open"}, {"sfx_player_zepp_away", "zeppelin"},
-    {"sfx_player_horse", "horse"},         {"sfx_player_minecart", "minecart"},
-    {"sfx_player_wrench", "wrench"},       {"sfx_player_shov_1", "shovel_1"},
-    {"sfx_player_shov_2", "shovel_2"},     {"sfx_player_shov_3", "shovel_3"},
+    {"sfx_player_click", "click"},
+    {"sfx_player_coins", "coin"},
+    {"sfx_player_NAH", "deny"},
+    {"sfx_player_levelup", "levelup"},
+    {"sfx_player_ach", "achievement"},
+    {"sfx_player_build_sfx", "build"},
+    {"sfx_player_travel", "travel"},
+    {"sfx_player_gather", "gather"},
+    {"sfx_player_anvil", "anvil"},
+    {"sfx_player_chest_tap", "chest_tap"},
+    {"sfx_player_chest_open", "chest_open"},
+    {"sfx_player_zepp_away", "zeppelin"},
+    {"sfx_player_horse", "horse"},
+    {"sfx_player_minecart", "minecart"},
+    {"sfx_player_wrench", "wrench"},
+    {"sfx_player_shov_1", "shovel_1"},
+    {"sfx_player_shov_2", "shovel_2"},
+    {"sfx_player_shov_3", "shovel_3"},
 };
 
 // The effect a player object plays; empty for an unknown one.

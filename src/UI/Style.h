@@ -30,9 +30,15 @@ inline constexpr const char* glyph_silver = "🥈";
 inline constexpr const char* glyph_gold = "🥇";
 inline constexpr const char* glyph_gems = "💎";
 
-inline void as_info(engine::Button& b) { b.normal_look = {info_fill, engine::theme::text_light, info_border}; }
-inline void as_close(engine::Button& b) { b.normal_look = {close_fill, engine::theme::text_light, close_border}; }
-inline void as_gold(engine::Button& b) { b.normal_look = {gold_fill, engine::theme::text_light, gold_border}; }
+inline void as_info(engine::Button& b) {
+    b.normal_look = {info_fill, engine::theme::text_light, info_border};
+}
+inline void as_close(engine::Button& b) {
+    b.normal_look = {close_fill, engine::theme::text_light, close_border};
+}
+inline void as_gold(engine::Button& b) {
+    b.normal_look = {gold_fill, engine::theme::text_light, gold_border};
+}
 inline void as_off(engine::Button& b) {
     b.normal_look = {switch_off_fill, engine::theme::text_light, engine::Color{100, 92, 84, 255}};
 }

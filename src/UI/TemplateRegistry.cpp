@@ -49,7 +49,8 @@ bool TemplateRegistry::has_builder(std::string_view template_path) const {
     return builders_.find(template_path) != builders_.end();
 }
 
-std::unique_ptr<engine::Node> TemplateRegistry::load(orvik::Game& game, std::string_view template_path) const {
+std::unique_ptr<engine::Node> TemplateRegistry::load(orvik::Game& game,
+                                                     std::string_view template_path) const {
     std::unique_ptr<engine::Node> node;
     if (auto it = builders_.find(template_path); it != builders_.end() && it->second) node = it->second(game);
     if (!node) {

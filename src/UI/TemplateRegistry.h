@@ -24,7 +24,7 @@ public:
     struct Entry {
         std::string entry;
         std::string template_path;
-        std::string group;  // a group every instance joins, or empty
+        std::string group;   // a group every instance joins, or empty
         bool screen = true;  // a screen or menu, as opposed to a sign, figure or part of a screen
     };
 
@@ -34,8 +34,9 @@ public:
     // The common case: the template is the class T, built from the game.
     template <class T>
     void set_template(std::string_view template_path) {
-        set_template(template_path,
-                     [](orvik::Game& game) -> std::unique_ptr<engine::Node> { return std::make_unique<T>(game); });
+        set_template(template_path, [](orvik::Game& game) -> std::unique_ptr<engine::Node> {
+            return std::make_unique<T>(game);
+        });
     }
 
     std::unique_ptr<engine::Node> instance(orvik::Game& game, std::string_view entry) const;

@@ -18,7 +18,8 @@ bool Backdrop::on_tap(engine::Vec2) {
     return true;
 }
 
-TextBlock::TextBlock(std::string name, std::string text, engine::Vec2 size, float font_size, engine::Color color)
+TextBlock::TextBlock(std::string name, std::string text, engine::Vec2 size, float font_size,
+                     engine::Color color)
     : Control(std::move(name), size), text_(std::move(text)), font_size_(font_size), color_(color) {}
 
 void TextBlock::set_text(std::string text) {
@@ -54,13 +55,15 @@ void TextBlock::draw(engine::Canvas& canvas) {
     }
 }
 
-engine::Panel* add_card(engine::Node& parent, const std::string& name, engine::Rect r, const std::string& title) {
+engine::Panel* add_card(engine::Node& parent, const std::string& name, engine::Rect r,
+                        const std::string& title) {
     auto* card = parent.make_child<engine::Panel>(name, engine::Vec2{r.w, r.h});
     card->position = {r.x, r.y};
     // A tap on the card itself is for the card, not for the background behind it.
     card->blocks_taps = true;
     if (!title.empty()) {
-        auto* bar = card->make_child<engine::Panel>("Title_bar", engine::Vec2{r.w - 24, 72}, style::title_bar);
+        auto* bar =
+            card->make_child<engine::Panel>("Title_bar", engine::Vec2{r.w - 24, 72}, style::title_bar);
         bar->position = {12, 12};
         bar->border_width = 0;
         auto* label = bar->make_child<engine::Label>("Title", title, engine::Vec2{r.w - 24, 72});
@@ -70,16 +73,16 @@ engine::Panel* add_card(engine::Node& parent, const std::string& name, engine::R
     return card;
 }
 
-engine::Button* add_button(engine::Node& parent, const std::string& name, const std::string& text, engine::Rect r,
-                           const std::string& glyph) {
+engine::Button* add_button(engine::Node& parent, const std::string& name, const std::string& text,
+                           engine::Rect r, const std::string& glyph) {
     auto* b = parent.make_child<engine::Button>(name, text, engine::Vec2{r.w, r.h});
     b->position = {r.x, r.y};
     if (!glyph.empty()) b->set_glyph(glyph);
     return b;
 }
 
-engine::Label* add_label(engine::Node& parent, const std::string& name, const std::string& text, engine::Rect r,
-                         float size, engine::Color color) {
+engine::Label* add_label(engine::Node& parent, const std::string& name, const std::string& text,
+                         engine::Rect r, float size, engine::Color color) {
     auto* l = parent.make_child<engine::Label>(name, text, engine::Vec2{r.w, r.h});
     l->position = {r.x, r.y};
     l->set_font_size(size);

@@ -35,12 +35,13 @@ private:
 };
 
 // A card on a screen: a rounded panel with a title bar.
-engine::Panel* add_card(engine::Node& parent, const std::string& name, engine::Rect r, const std::string& title);
+engine::Panel* add_card(engine::Node& parent, const std::string& name, engine::Rect r,
+                        const std::string& title);
 
-engine::Button* add_button(engine::Node& parent, const std::string& name, const std::string& text, engine::Rect r,
-                           const std::string& glyph = {});
-engine::Label* add_label(engine::Node& parent, const std::string& name, const std::string& text, engine::Rect r,
-                         float size, engine::Color color);
+engine::Button* add_button(engine::Node& parent, const std::string& name, const std::string& text,
+                           engine::Rect r, const std::string& glyph = {});
+engine::Label* add_label(engine::Node& parent, const std::string& name, const std::string& text,
+                         engine::Rect r, float size, engine::Color color);
 engine::Picture* add_picture(engine::Node& parent, const std::string& name, const std::string& glyph,
                              engine::Rect r);
 

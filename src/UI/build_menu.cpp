@@ -49,10 +49,12 @@ void build_menu::build_layout() {
             &build_menu::_on_farm_button_pressed);
     plane_ = add_button(card, "Plane_Button", "Plane", {240, 268, 192, 110}, "✈️");
     connect(plane_, "_on_plane_button_pressed", &build_menu::_on_plane_button_pressed);
-    plane_lvl_ = add_label(*plane_, "lvl_needed", "lvl.13", {0, 112, 192, 34}, 24, engine::Color{150, 40, 30, 255});
+    plane_lvl_ =
+        add_label(*plane_, "lvl_needed", "lvl.13", {0, 112, 192, 34}, 24, engine::Color{150, 40, 30, 255});
     cave_ = add_button(card, "mushroom", "Cave", {456, 268, 192, 110}, "🍄");
     connect(cave_, "_on_cave_button_pressed", &build_menu::_on_cave_button_pressed);
-    cave_lvl_ = add_label(*cave_, "lvl_needed", "lvl.28", {0, 112, 192, 34}, 24, engine::Color{150, 40, 30, 255});
+    cave_lvl_ =
+        add_label(*cave_, "lvl_needed", "lvl.28", {0, 112, 192, 34}, 24, engine::Color{150, 40, 30, 255});
 
     panel_button_ = add_button(card, "button_size", "Boosters", {24, 426, 624, 100}, "🎁");
     style::as_gold(*panel_button_);
@@ -83,8 +85,8 @@ void build_menu::build_layout() {
     connect(chest, "_on_TextureButton_pressed", &build_menu::_on_TextureButton_pressed);
     chest_anim_ = chest_row_->make_child<engine::Tween>("AnimationPlayer");
 
-    connect(add_button(card, "Achievements_Button", "Trophies", {24, 786, 300, 96}, "🏆"), "_on_achievements_pressed",
-            &build_menu::_on_achievements_pressed);
+    connect(add_button(card, "Achievements_Button", "Trophies", {24, 786, 300, 96}, "🏆"),
+            "_on_achievements_pressed", &build_menu::_on_achievements_pressed);
     connect(add_button(card, "GPG_Button", "Play Games", {348, 786, 300, 96}, "🎮"),
             "_on_enter_GPG_Services_pressed", &build_menu::_on_enter_GPG_Services_pressed);
     connect(add_button(card, "Cloud_Button", "Cloud save", {24, 896, 300, 96}, "☁️"), "_on_cloud_pressed",
@@ -167,7 +169,9 @@ void build_menu::_on_close_button_pressed() {
     close();
 }
 
-void build_menu::_on_TextureRect_gui_input() { close(); }
+void build_menu::_on_TextureRect_gui_input() {
+    close();
+}
 
 void build_menu::_on_build_button_pressed() {
     if (links::tutorial_stage(game_) == 2) links::set_tutorial_stage(game_, 3);
@@ -188,9 +192,15 @@ void build_menu::travel(void (*go)(orvik::Game&)) {
     close();
 }
 
-void build_menu::_on_farm_button_pressed() { travel(&links::goto_farm); }
-void build_menu::_on_plane_button_pressed() { travel(&links::goto_plane); }
-void build_menu::_on_cave_button_pressed() { travel(&links::goto_cave); }
+void build_menu::_on_farm_button_pressed() {
+    travel(&links::goto_farm);
+}
+void build_menu::_on_plane_button_pressed() {
+    travel(&links::goto_plane);
+}
+void build_menu::_on_cave_button_pressed() {
+    travel(&links::goto_cave);
+}
 
 void build_menu::_on_TextureButton_pressed() {
     game_.SoundManager->play_click_sound();

@@ -47,13 +47,14 @@ const EntryLayout ENTRY_LAYOUTS[] = {
 }  // namespace
 
 void build_menu::build_tokens_panel(engine::Node& card) {
-    tokens_panel_ = card.make_child<engine::Panel>("Tokens_panel", engine::Vec2{CARD_PANEL_W, 580},
-                                                   style::section_fill);
+    tokens_panel_ =
+        card.make_child<engine::Panel>("Tokens_panel", engine::Vec2{CARD_PANEL_W, 580}, style::section_fill);
     tokens_panel_->position = {24, PANEL_CLOSED_Y};
     tokens_panel_->blocks_taps = true;
     for (std::size_t i = 0; i < tokens_.size(); ++i) {
         const auto& layout = ENTRY_LAYOUTS[i];
-        auto* row = tokens_panel_->make_child<engine::Control>(layout.node, engine::Vec2{CARD_PANEL_W, ENTRY_H});
+        auto* row =
+            tokens_panel_->make_child<engine::Control>(layout.node, engine::Vec2{CARD_PANEL_W, ENTRY_H});
         row->position = {0, 15 + ENTRY_H * static_cast<float>(i)};
         auto* button = add_button(*row, "Button", layout.title, {16, 4, 368, 100}, layout.glyph);
         button->text_size = 30;
@@ -63,12 +64,13 @@ void build_menu::build_tokens_panel(engine::Node& card) {
         style::as_info(*info);
         auto start = layout.start;
         auto show = layout.info;
-        button->pressed.connect(*this, std::string("start:") + layout.node, [this, start] { (this->*start)(); });
+        button->pressed.connect(*this, std::string("start:") + layout.node,
+                                [this, start] { (this->*start)(); });
         info->pressed.connect(*this, std::string("info:") + layout.node, [this, show] { (this->*show)(); });
         tokens_[i] = {layout.node, layout.kind, button, count, timer, info};
     }
-    pointer_use_booster_ = add_picture(*tokens_panel_->find_child("production_speed"), "Tutorial_pointer_use_booster",
-                                       "👈", {300, 16, 76, 76});
+    pointer_use_booster_ = add_picture(*tokens_panel_->find_child("production_speed"),
+                                       "Tutorial_pointer_use_booster", "👈", {300, 16, 76, 76});
     panel_anim_ = tokens_panel_->make_child<engine::Tween>("AnimationPlayer");
 }
 
@@ -80,9 +82,11 @@ void build_menu::play_tokens_panel(const std::string& animation) {
         panel->set_visible(false);
     } else if (animation == "open") {
         panel->set_visible(true);
-        panel_anim_->animate(&panel->position, {24, PANEL_CLOSED_Y}, {24, PANEL_OPEN_Y}, 0.3, engine::Ease::OutCubic);
+        panel_anim_->animate(&panel->position, {24, PANEL_CLOSED_Y}, {24, PANEL_OPEN_Y}, 0.3,
+                             engine::Ease::OutCubic);
     } else if (animation == "close") {
-        panel_anim_->animate(&panel->position, panel->position, {24, PANEL_CLOSED_Y}, 0.25, engine::Ease::InQuad);
+        panel_anim_->animate(&panel->position, panel->position, {24, PANEL_CLOSED_Y}, 0.25,
+                             engine::Ease::InQuad);
         panel_anim_->on_finished = [panel] { panel->set_visible(false); };
     }
 }
@@ -105,7 +109,8 @@ void build_menu::update_tokens_labels() {
 }
 
 void build_menu::update_token_timer_labels() {
-    for (auto& t : tokens_) t.timer->set_text(links::form_timer_string(game_, links::token_timer(game_, t.kind)));
+    for (auto& t : tokens_)
+        t.timer->set_text(links::form_timer_string(game_, links::token_timer(game_, t.kind)));
 }
 
 void build_menu::use_token(const char* kind) {
@@ -114,10 +119,18 @@ void build_menu::use_token(const char* kind) {
     update_tokens_labels();
 }
 
-void build_menu::_on_travel_time_pressed() { use_token(orvik::Global::TOKEN_TRAVEL_TIME); }
-void build_menu::_on_double_prod_pressed() { use_token(orvik::Global::TOKEN_DOUBLE_PRODUCTION); }
-void build_menu::_on_building_speed_pressed() { use_token(orvik::Global::TOKEN_BUILDING_SPEED); }
-void build_menu::_on_double_money_pressed() { use_token(orvik::Global::TOKEN_DOUBLE_MONEY); }
+void build_menu::_on_travel_time_pressed() {
+    use_token(orvik::Global::TOKEN_TRAVEL_TIME);
+}
+void build_menu::_on_double_prod_pressed() {
+    use_token(orvik::Global::TOKEN_DOUBLE_PRODUCTION);
+}
+void build_menu::_on_building_speed_pressed() {
+    use_token(orvik::Global::TOKEN_BUILDING_SPEED);
+}
+void build_menu::_on_double_money_pressed() {
+    use_token(orvik::Global::TOKEN_DOUBLE_MONEY);
+}
 
 void build_menu::_on_production_speed_pressed() {
     if (links::tutorial_stage(game_) == 17) {
@@ -135,10 +148,20 @@ engine::Node* build_menu::open_info_UI(const std::string& id) {
     return add_child(std::move(screen));
 }
 
-void build_menu::open_UI_double_prod() { open_info_UI(orvik::Global::ID_INFO_TOKEN_PROD_DOUBLE); }
-void build_menu::open_UI_double_money() { open_info_UI(orvik::Global::ID_INFO_TOKEN_MONEY); }
-void build_menu::open_UI_production_speed() { open_info_UI(orvik::Global::ID_INFO_TOKEN_PROD_SPEED); }
-void build_menu::open_UI_travel_speed() { open_info_UI(orvik::Global::ID_INFO_TOKEN_TRAVEL); }
-void build_menu::open_UI_build_speed() { open_info_UI(orvik::Global::ID_INFO_TOKEN_BUILD); }
+void build_menu::open_UI_double_prod() {
+    open_info_UI(orvik::Global::ID_INFO_TOKEN_PROD_DOUBLE);
+}
+void build_menu::open_UI_double_money() {
+    open_info_UI(orvik::Global::ID_INFO_TOKEN_MONEY);
+}
+void build_menu::open_UI_production_speed() {
+    open_info_UI(orvik::Global::ID_INFO_TOKEN_PROD_SPEED);
+}
+void build_menu::open_UI_travel_speed() {
+    open_info_UI(orvik::Global::ID_INFO_TOKEN_TRAVEL);
+}
+void build_menu::open_UI_build_speed() {
+    open_info_UI(orvik::Global::ID_INFO_TOKEN_BUILD);
+}
 
 }  // namespace UI

@@ -27,8 +27,10 @@ compost_without_worker::compost_without_worker(orvik::Game& game)
     content_->position = {PAD, PAD};
     upgrade_ = add_price_button(*content_, "Upgrade_Button", "Upgrade", {0, 0, WIDTH - 2 * PAD, THUMB});
     as_upgrade(*upgrade_.button);
-    upgrade_.button->pressed.connect(*this, "_on_upgrade_button_pressed", [this] { _on_upgrade_button_pressed(); });
-    assign_ = add_button(*board_, "Assign_Button", "Worker", {PAD, 2 * PAD + THUMB, WIDTH - 2 * PAD, THUMB}, "👷");
+    upgrade_.button->pressed.connect(*this, "_on_upgrade_button_pressed",
+                                     [this] { _on_upgrade_button_pressed(); });
+    assign_ =
+        add_button(*board_, "Assign_Button", "Worker", {PAD, 2 * PAD + THUMB, WIDTH - 2 * PAD, THUMB}, "👷");
     as_assign(*assign_);
     assign_->pressed.connect(*this, "_on_assign_button_pressed", [this] { _on_assign_button_pressed(); });
     fit();
@@ -45,7 +47,8 @@ void compost_without_worker::show_price(const char* what, int level, std::option
     price_ = price;
     content_->set_visible(price_.has_value());
     if (price_) {
-        upgrade_.caption->set_text(level < 0 ? "Build " + std::string(what) : std::string(what) + " lvl." + std::to_string(level + 2));
+        upgrade_.caption->set_text(level < 0 ? "Build " + std::string(what)
+                                             : std::string(what) + " lvl." + std::to_string(level + 2));
         upgrade_.price->set_amounts(price_->silver, price_->gold, price_->gems);
     }
     fit();
@@ -55,7 +58,8 @@ void compost_without_worker::set_upgr_cost_comp(const std::string& zone_ID) {
     const orvik::ZoneManager* zone = game_.zone_manager(zone_ID);
     if (!zone) return engine::log_line("compost_without_worker: no zone named " + zone_ID);
     const int level = zone->compost_level;
-    show_price("Heap", level, level < COMPOST_TOP ? game_.Global->upgrade_cost("compost", zone_ID, level) : std::nullopt);
+    show_price("Heap", level,
+               level < COMPOST_TOP ? game_.Global->upgrade_cost("compost", zone_ID, level) : std::nullopt);
 }
 
 void compost_without_worker::set_upgr_cost_fact(const std::string& zone_ID) {
@@ -63,8 +67,10 @@ void compost_without_worker::set_upgr_cost_fact(const std::string& zone_ID) {
     if (!zone) return engine::log_line("compost_without_worker: no zone named " + zone_ID);
     const int level = zone->factory_level;
     std::optional<orvik::Price> price;
-    if (level < 0) price = orvik::Global::factory_build_cost(zone_ID);
-    else if (level < FACTORY_TOP) price = game_.Global->upgrade_cost("factory", zone_ID, level);
+    if (level < 0)
+        price = orvik::Global::factory_build_cost(zone_ID);
+    else if (level < FACTORY_TOP)
+        price = game_.Global->upgrade_cost("factory", zone_ID, level);
     show_price("Factory", level, price);
 }
 
@@ -72,7 +78,8 @@ void compost_without_worker::set_upgr_cost_shop(const std::string& zone_ID) {
     const orvik::ZoneManager* zone = game_.zone_manager(zone_ID);
     if (!zone) return engine::log_line("compost_without_worker: no zone named " + zone_ID);
     const int level = zone->shop_level;
-    show_price("Shop", level, level < SHOP_TOP ? game_.Global->upgrade_cost("shop", zone_ID, level) : std::nullopt);
+    show_price("Shop", level,
+               level < SHOP_TOP ? game_.Global->upgrade_cost("shop", zone_ID, level) : std::nullopt);
 }
 
 void compost_without_worker::fit() {
@@ -97,12 +104,16 @@ void compost_without_worker::place_over(engine::Vec2 building) {
 
 void compost_without_worker::_on_upgrade_button_pressed() {
     if (!price_) return;
-    if (!game_.Global->take_money(price_->silver, price_->gold, price_->gems)) return;  // the deny sound has played
+    if (!game_.Global->take_money(price_->silver, price_->gold, price_->gems))
+        return;  // the deny sound has played
     game_.SoundManager->play_build_sound();
     if (orvik::ZoneManager* zone = game_.zone_manager(zone_id_)) {
-        if (plot_id_ == orvik::Global::PLOT_COMPOST) zone->upgrade_compost();
-        else if (plot_id_ == orvik::Global::PLOT_FACTORY) zone->upgrade_factory();
-        else if (plot_id_ == orvik::Global::PLOT_SHOP) zone->upgrade_shop();
+        if (plot_id_ == orvik::Global::PLOT_COMPOST)
+            zone->upgrade_compost();
+        else if (plot_id_ == orvik::Global::PLOT_FACTORY)
+            zone->upgrade_factory();
+        else if (plot_id_ == orvik::Global::PLOT_SHOP)
+            zone->upgrade_shop();
     }
     close_all_UI_for_plots(game_);
     open_build_menu_for_each_plot(game_);
@@ -114,9 +125,12 @@ compost_without_worker* open_upgrade_menu(orvik::Game& game, engine::Node& build
     if (!menu) return nullptr;
     menu->set_plot_ID(plot_ID);
     menu->set_zone_ID(zone_ID);
-    if (plot_ID == orvik::Global::PLOT_COMPOST) menu->set_upgr_cost_comp(zone_ID);
-    else if (plot_ID == orvik::Global::PLOT_FACTORY) menu->set_upgr_cost_fact(zone_ID);
-    else menu->set_upgr_cost_shop(zone_ID);
+    if (plot_ID == orvik::Global::PLOT_COMPOST)
+        menu->set_upgr_cost_comp(zone_ID);
+    else if (plot_ID == orvik::Global::PLOT_FACTORY)
+        menu->set_upgr_cost_fact(zone_ID);
+    else
+        menu->set_upgr_cost_shop(zone_ID);
     menu->place_over(building_size);
     return static_cast<compost_without_worker*>(building.add_child(std::move(menu)));
 }

@@ -18,10 +18,12 @@ constexpr float TOP = 100;  // under the card's title bar
 constexpr float ROW_H = plant_menu::plant_button::HEIGHT;
 }  // namespace
 
-plant_crops_menu::plant_crops_menu(orvik::Game& game) : Screen("plant_crops_menu", "UI/plant_crops_menu"), game_(game) {
+plant_crops_menu::plant_crops_menu(orvik::Game& game)
+    : Screen("plant_crops_menu", "UI/plant_crops_menu"), game_(game) {
     auto* bg = make_child<Backdrop>("Background", style::shade);
     bg->tapped.connect(*this, "_on_background_pressed", [this] { _on_background_pressed(); });
-    card_ = add_card(*this, "Panel", {(engine::LOGICAL_WIDTH - CARD_W) / 2, 300, CARD_W, 400}, "Plant a crop");
+    card_ =
+        add_card(*this, "Panel", {(engine::LOGICAL_WIDTH - CARD_W) / 2, 300, CARD_W, 400}, "Plant a crop");
     list_ = card_->make_child<engine::Node>("List");
 }
 
@@ -37,7 +39,9 @@ void plant_crops_menu::init(const std::string& z_ID, int p_ID) {
     lay_out_rows();
 }
 
-void plant_crops_menu::ready() { lay_out_rows(); }
+void plant_crops_menu::ready() {
+    lay_out_rows();
+}
 
 void plant_crops_menu::lay_out_rows() {
     // Rows of crops still locked are gone; the rest close up.
@@ -51,10 +55,13 @@ void plant_crops_menu::lay_out_rows() {
     const float h = std::max(TOP + ROW_H, y) + 12;
     card_->set_size({CARD_W, h});
     // The card sits in the lower middle, where a thumb reaches.
-    card_->position = {(engine::LOGICAL_WIDTH - CARD_W) / 2, std::max(160.0f, (engine::LOGICAL_HEIGHT - h) / 2 + 80)};
+    card_->position = {(engine::LOGICAL_WIDTH - CARD_W) / 2,
+                       std::max(160.0f, (engine::LOGICAL_HEIGHT - h) / 2 + 80)};
     if (shown == 0) engine::log_line("plant_crops_menu: no crop of this zone is unlocked yet");
 }
 
-void plant_crops_menu::_on_background_pressed() { close(); }
+void plant_crops_menu::_on_background_pressed() {
+    close();
+}
 
 }  // namespace UI

@@ -9,7 +9,7 @@ namespace orvik {
 
 // Which crops the player may plant: crop identifier -> boolean, in a fixed order.
 class Availability {
-  public:
+public:
     // The start table: the three start crops true, every other false.
     static Availability start_table();
 
@@ -25,7 +25,7 @@ class Availability {
     nlohmann::ordered_json to_json() const;
     bool operator==(const Availability&) const = default;
 
-  private:
+private:
     std::vector<std::pair<std::string, bool>> entries_;
 };
 

@@ -30,10 +30,21 @@ TEST(FileName, OnlyPlainNamesAreSafe) {
         const char* name;
         bool safe;
     } cases[] = {
-        {"pd.frm", true},       {"inventory", true},     {"current_quest", true}, {"pd.frm.unreadable-1", true},
-        {"", false},            {".", false},            {"..", false},           {"../pd.frm", false},
-        {"a/b", false},         {"/etc/passwd", false},  {"a\\b", false},         {"a..b", false},
-        {".pd.frm.tmp", false}, {"line\nbreak", false},  {"c:pd", false},
+        {"pd.frm", true},
+        {"inventory", true},
+        {"current_quest", true},
+        {"pd.frm.unreadable-1", true},
+        {"", false},
+        {".", false},
+        {"..", false},
+        {"../pd.frm", false},
+        {"a/b", false},
+        {"/etc/passwd", false},
+        {"a\\b", false},
+        {"a..b", false},
+        {".pd.frm.tmp", false},
+        {"line\nbreak", false},
+        {"c:pd", false},
     };
     for (const auto& c : cases) EXPECT_EQ(engine::is_safe_file_name(c.name), c.safe) << '"' << c.name << '"';
     EXPECT_FALSE(engine::is_safe_file_name(std::string(1000, 'a')));
@@ -44,7 +55,8 @@ TEST(FileName, OnlyPlainNamesAreSafe) {
 class StoreContract : public ::testing::TestWithParam<bool> {
 protected:
     void SetUp() override {
-        store = GetParam() ? engine::make_disk_file_store(dir.path.string()) : engine::make_memory_file_store();
+        store =
+            GetParam() ? engine::make_disk_file_store(dir.path.string()) : engine::make_memory_file_store();
     }
     TempDir dir;
     std::unique_ptr<engine::FileStore> store;

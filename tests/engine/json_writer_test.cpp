@@ -16,7 +16,9 @@ namespace {
 namespace jt = engine::json_text;
 using nlohmann::json;
 
-std::string library_dump(const json& v) { return v.dump(-1, ' ', false, json::error_handler_t::replace); }
+std::string library_dump(const json& v) {
+    return v.dump(-1, ' ', false, json::error_handler_t::replace);
+}
 
 std::string written_string(const std::string& s) {
     jt::TextBuffer out;
@@ -34,8 +36,18 @@ std::string written_real(double d) {
 // and read back unchanged when it is valid UTF-8.
 TEST(JsonWriter, TextsPrintAsTheLibraryPrintsThemAndReadBack) {
     std::vector<std::string> texts = {
-        "", "p_tomato", "quote \" here", "back\\slash", "tab\tnew\nline\rcr", "\b\f", std::string("nul\0in", 6),
-        "\x7f del", "caf\xC3\xA9", "\xF0\x9F\x8D\x85 tomato", "\xE2\x80\xA8 line separator", "/slash/",
+        "",
+        "p_tomato",
+        "quote \" here",
+        "back\\slash",
+        "tab\tnew\nline\rcr",
+        "\b\f",
+        std::string("nul\0in", 6),
+        "\x7f del",
+        "caf\xC3\xA9",
+        "\xF0\x9F\x8D\x85 tomato",
+        "\xE2\x80\xA8 line separator",
+        "/slash/",
     };
     for (int c = 0; c < 0x20; ++c) texts.push_back(std::string("c") + static_cast<char>(c) + "c");
     for (const auto& s : texts) {
@@ -46,7 +58,10 @@ TEST(JsonWriter, TextsPrintAsTheLibraryPrintsThemAndReadBack) {
 }
 
 TEST(JsonWriter, TextThatIsNotUtf8GetsTheLibrarysReplacementCharacters) {
-    for (const std::string s : {"\xFF", "a\xFF" "b", "\xC3", "end \xC3", "\xC0\xAF", "\xED\xA0\x80", "\xF4\x90\x80\x80",
+    for (const std::string s : {"\xFF",
+                                "a\xFF"
+                                "b",
+                                "\xC3", "end \xC3", "\xC0\xAF", "\xED\xA0\x80", "\xF4\x90\x80\x80",
                                 "ok \xC3\xA9 then \xE2\x82", "\x80\x80\x80"}) {
         const std::string out = written_string(s);
         EXPECT_EQ(out, library_dump(json(s)));
@@ -57,11 +72,33 @@ TEST(JsonWriter, TextThatIsNotUtf8GetsTheLibrarysReplacementCharacters) {
 // Reals keep the library's digits: timers hold halves, growth times can be huge, and a
 // changed digit would rewrite a file that did not change.
 TEST(JsonWriter, RealsPrintAsTheLibraryPrintsThemAndRoundTrip) {
-    std::vector<double> values = {0.0,     -0.0,   0.5,    1.5,     2.0,     -2.5,   100.0, 4.5,
-                                  1e12,    1e15,   1e16,   1e17,    1e21,    1e22,   1e-4,  1e-5,
-                                  0.1,     1.0 / 3, 36.4,  123456789.5, 9007199254740993.0, 1e-7,
-                                  5e-324,  2.2250738585072014e-308, std::numeric_limits<double>::max(),
-                                  -std::numeric_limits<double>::max(), 1e300};
+    std::vector<double> values = {0.0,
+                                  -0.0,
+                                  0.5,
+                                  1.5,
+                                  2.0,
+                                  -2.5,
+                                  100.0,
+                                  4.5,
+                                  1e12,
+                                  1e15,
+                                  1e16,
+                                  1e17,
+                                  1e21,
+                                  1e22,
+                                  1e-4,
+                                  1e-5,
+                                  0.1,
+                                  1.0 / 3,
+                                  36.4,
+                                  123456789.5,
+                                  9007199254740993.0,
+                                  1e-7,
+                                  5e-324,
+                                  2.2250738585072014e-308,
+                                  std::numeric_limits<double>::max(),
+                                  -std::numeric_limits<double>::max(),
+                                  1e300};
     std::mt19937_64 rng(7);
     for (int i = 0; i < 2000; ++i) {
         const double d = std::bit_cast<double>(rng());
@@ -83,7 +120,8 @@ TEST(JsonWriter, RealsPrintAsTheLibraryPrintsThemAndRoundTrip) {
         ASSERT_TRUE(back.is_number_float()) << out;  // stays a real: "2.0", never "2"
         EXPECT_EQ(std::bit_cast<std::uint64_t>(back.get<double>()), std::bit_cast<std::uint64_t>(d)) << out;
     }
-    for (const double d : {std::nan(""), std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity()})
+    for (const double d :
+         {std::nan(""), std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity()})
         EXPECT_EQ(written_real(d), "null");
 }
 
@@ -102,7 +140,15 @@ TEST(JsonWriter, RecordsMatchTheLibraryWithKeysInTheirOrder) {
         .field("no", false);
     w.key("none").null();
     w.key_text("li\"st").begin_array().end_array();
-    w.key("list").begin_array().value(1).value("two").begin_object().end_object().begin_array().end_array().end_array();
+    w.key("list")
+        .begin_array()
+        .value(1)
+        .value("two")
+        .begin_object()
+        .end_object()
+        .begin_array()
+        .end_array()
+        .end_array();
     w.key("inner").begin_object().field("k", 2.0).end_object();
     w.end_object().end_line();
     w.begin_object().end_object().end_line();
@@ -118,7 +164,8 @@ TEST(JsonWriter, RecordsMatchTheLibraryWithKeysInTheirOrder) {
     j["no"] = false;
     j["none"] = nullptr;
     j["li\"st"] = nlohmann::ordered_json::array();
-    j["list"] = nlohmann::ordered_json::array({1, "two", nlohmann::ordered_json::object(), nlohmann::ordered_json::array()});
+    j["list"] = nlohmann::ordered_json::array(
+        {1, "two", nlohmann::ordered_json::object(), nlohmann::ordered_json::array()});
     j["inner"] = {{"k", 2.0}};
     EXPECT_EQ(out.view(), "kept " + j.dump() + "\n{}\n");
     // Past the first block the text moves; what was written moves with it.

@@ -13,10 +13,20 @@ TEST(SafeJson, IntegerConversionChecksTypeWholenessAndRange) {
         const char* text;
         std::optional<long long> want;
     } cases[] = {
-        {"2", 2},          {"2.0", 2},      {"-3", -3},         {"2.5", std::nullopt},  {"1e30", std::nullopt},
-        {"-1e30", std::nullopt},            {"\"2\"", std::nullopt},                    {"true", std::nullopt},
-        {"null", std::nullopt},             {"[1]", std::nullopt},                      {"1000001", std::nullopt},
-        {"-1000001", std::nullopt},         {"18446744073709551615", std::nullopt},     {"1e6", 1000000},
+        {"2", 2},
+        {"2.0", 2},
+        {"-3", -3},
+        {"2.5", std::nullopt},
+        {"1e30", std::nullopt},
+        {"-1e30", std::nullopt},
+        {"\"2\"", std::nullopt},
+        {"true", std::nullopt},
+        {"null", std::nullopt},
+        {"[1]", std::nullopt},
+        {"1000001", std::nullopt},
+        {"-1000001", std::nullopt},
+        {"18446744073709551615", std::nullopt},
+        {"1e6", 1000000},
     };
     for (const auto& c : cases) {
         const json v = json::parse(c.text);
@@ -70,9 +80,9 @@ TEST(SafeJson, Utf8Validation) {
         std::string text;
         bool valid;
     } cases[] = {
-        {"plain", true},           {"caf\xC3\xA9", true},       {"\xF0\x9F\x8D\x85", true},   // tomato glyph
-        {"\xC3", false},           {"\xC0\xAF", false},         {"\xE0\x80\xAF", false},      // cut, overlong
-        {"\xED\xA0\x80", false},   {"\xF4\x90\x80\x80", false}, {"\xFF", false},              // surrogate, > U+10FFFF
+        {"plain", true},         {"caf\xC3\xA9", true},       {"\xF0\x9F\x8D\x85", true},  // tomato glyph
+        {"\xC3", false},         {"\xC0\xAF", false},         {"\xE0\x80\xAF", false},     // cut, overlong
+        {"\xED\xA0\x80", false}, {"\xF4\x90\x80\x80", false}, {"\xFF", false},  // surrogate, > U+10FFFF
     };
     for (const auto& c : cases) EXPECT_EQ(sj::is_valid_utf8(c.text), c.valid) << c.text;
 }

@@ -35,7 +35,9 @@ public:
         bytes_written += content.size();
         return ok;
     }
-    std::optional<std::string> keep_aside(const std::string& name) override { return inner_->keep_aside(name); }
+    std::optional<std::string> keep_aside(const std::string& name) override {
+        return inner_->keep_aside(name);
+    }
     bool remove(const std::string& name) override { return inner_->remove(name); }
     std::vector<std::string> list() override { return inner_->list(); }
 

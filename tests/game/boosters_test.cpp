@@ -24,10 +24,11 @@ TEST_F(GlobalTest, FreshGameHoldsTwoOfEachKindNoneRunning) {
 }
 
 TEST_F(GlobalTest, EachKindRunsForItsOwnDuration) {
-    const std::pair<const char*, int> durations[] = {
-        {Global::TOKEN_TRAVEL_TIME, 420},     {Global::TOKEN_DOUBLE_PRODUCTION, 360},
-        {Global::TOKEN_PRODUCTION_SPEED, 240}, {Global::TOKEN_BUILDING_SPEED, 360},
-        {Global::TOKEN_DOUBLE_MONEY, 180}};
+    const std::pair<const char*, int> durations[] = {{Global::TOKEN_TRAVEL_TIME, 420},
+                                                     {Global::TOKEN_DOUBLE_PRODUCTION, 360},
+                                                     {Global::TOKEN_PRODUCTION_SPEED, 240},
+                                                     {Global::TOKEN_BUILDING_SPEED, 360},
+                                                     {Global::TOKEN_DOUBLE_MONEY, 180}};
     for (const auto& [kind, seconds] : durations) {
         ASSERT_EQ(g().use_token(kind), std::optional<bool>(true)) << kind;
         EXPECT_EQ(g().get_token_timer(kind), seconds) << kind;

@@ -1,9 +1,10 @@
+#include "UI/build_menu.h"
+
 #include "Managers/LevelChanger.h"
 #include "Managers/SoundManager.h"
 #include "ScreensFixture.h"
-#include "UI/ScreenOpeners.h"
 #include "UI/Item_Info.h"
-#include "UI/build_menu.h"
+#include "UI/ScreenOpeners.h"
 
 namespace orvik::testing {
 namespace {
@@ -30,16 +31,33 @@ protected:
 TEST_F(BuildMenuTest, EveryControlIsThereAndThumbSized) {
     open();
     const char* controls[] = {
-        "Panel/Close_Button",  "Panel/Build_Button",   "Panel/Hire_Button",  "Panel/Farm_Button",
-        "Panel/Plane_Button",  "Panel/mushroom",       "Panel/button_size",  "Panel/SFX/on",
-        "Panel/SFX/off",       "Panel/sound/on",       "Panel/sound/off",    "Panel/Chest_row/TextureButton",
-        "Panel/Achievements_Button", "Panel/GPG_Button", "Panel/Cloud_Button", "Panel/Credits_Button",
+        "Panel/Close_Button",
+        "Panel/Build_Button",
+        "Panel/Hire_Button",
+        "Panel/Farm_Button",
+        "Panel/Plane_Button",
+        "Panel/mushroom",
+        "Panel/button_size",
+        "Panel/SFX/on",
+        "Panel/SFX/off",
+        "Panel/sound/on",
+        "Panel/sound/off",
+        "Panel/Chest_row/TextureButton",
+        "Panel/Achievements_Button",
+        "Panel/GPG_Button",
+        "Panel/Cloud_Button",
+        "Panel/Credits_Button",
         "Panel/Skip_tut_button",
-        "Panel/Tokens_panel/shop_token/Button",        "Panel/Tokens_panel/shop_token/Info",
-        "Panel/Tokens_panel/production_speed/Button",  "Panel/Tokens_panel/production_speed/Info",
-        "Panel/Tokens_panel/building_token/Button",    "Panel/Tokens_panel/building_token/Info",
-        "Panel/Tokens_panel/double_money_token/Button", "Panel/Tokens_panel/double_money_token/Info",
-        "Panel/Tokens_panel/production_double/Button", "Panel/Tokens_panel/production_double/Info",
+        "Panel/Tokens_panel/shop_token/Button",
+        "Panel/Tokens_panel/shop_token/Info",
+        "Panel/Tokens_panel/production_speed/Button",
+        "Panel/Tokens_panel/production_speed/Info",
+        "Panel/Tokens_panel/building_token/Button",
+        "Panel/Tokens_panel/building_token/Info",
+        "Panel/Tokens_panel/double_money_token/Button",
+        "Panel/Tokens_panel/double_money_token/Info",
+        "Panel/Tokens_panel/production_double/Button",
+        "Panel/Tokens_panel/production_double/Info",
     };
     for (const char* c : controls) {
         auto* b = node_as<engine::Button>(at(c));
@@ -57,7 +75,8 @@ TEST_F(BuildMenuTest, TravelControlsOpenWithTheLevel) {
         int level;
         bool plane, cave;
     };
-    for (Case c : {Case{12, false, false}, Case{13, true, false}, Case{27, true, false}, Case{28, true, true}}) {
+    for (Case c :
+         {Case{12, false, false}, Case{13, true, false}, Case{27, true, false}, Case{28, true, true}}) {
         set_level(c.level);
         auto& menu = open();
         EXPECT_EQ(menu.plane_button()->disabled(), !c.plane) << c.level;
@@ -292,7 +311,8 @@ TEST_F(BuildBuildingTest, TutorialStepsThatTheTapMovesOn) {
         int stage, next;
         long long silver_gift;
     };
-    for (Case c : {Case{1, 2, 0}, Case{4, 5, 0}, Case{13, 14, 700}, Case{15, 16, 0}, Case{24, 25, 0}, Case{7, 7, 0}}) {
+    for (Case c :
+         {Case{1, 2, 0}, Case{4, 5, 0}, Case{13, 14, 700}, Case{15, 16, 0}, Case{24, 25, 0}, Case{7, 7, 0}}) {
         global().settings.tutorial_stage = c.stage;
         long long silver = global().player_data.silver;
         tap_building();

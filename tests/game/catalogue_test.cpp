@@ -16,7 +16,7 @@ namespace fs = std::filesystem;
 
 // A data folder of the test's own, removed afterwards.
 class TempFolder {
-  public:
+public:
     TempFolder() {
         path_ = fs::temp_directory_path() /
                 ("orvik_catalogue_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
@@ -30,7 +30,7 @@ class TempFolder {
     }
     std::string str() const { return path_.string(); }
 
-  private:
+private:
     fs::path path_;
 };
 
@@ -41,7 +41,7 @@ std::size_t count_files(const std::string& folder) {
 }
 
 class ShippedCatalogue : public ::testing::Test {
-  protected:
+protected:
     engine::LogCapture log;
     testing::TestGame game;
 };
@@ -121,7 +121,7 @@ struct BadFile {
 };
 
 class RecordFolders : public ::testing::Test {
-  protected:
+protected:
     // A game that is not started, so its catalogues are empty until load_from.
     Game game{GameServices{}};
     TempFolder folder;

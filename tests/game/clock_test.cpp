@@ -87,7 +87,8 @@ TEST_F(GlobalTest, CloudReloadStopsTheClockForGood) {
     EXPECT_EQ(g().get_token_timer(Global::TOKEN_PRODUCTION_SPEED), left);
     EXPECT_EQ(g().player_data.rewarded_timer, chest);
     const auto screens = game().dump()["screens"];
-    EXPECT_NE(std::find(screens.begin(), screens.end(), "UI/Restart_game_UI"), screens.end()) << screens.dump();
+    EXPECT_NE(std::find(screens.begin(), screens.end(), "UI/Restart_game_UI"), screens.end())
+        << screens.dump();
 }
 
 TEST_F(GlobalTest, FocusReturnThanksForTheReviewOnce) {
@@ -126,9 +127,10 @@ TEST_F(GlobalTest, ZoneSwitchingShowsExactlyOneRoot) {
     EXPECT_TRUE(w->farm()->visible());
     EXPECT_FALSE(w->plane()->visible());
     EXPECT_FALSE(w->cave()->visible());
-    const std::tuple<const char*, bool, bool, bool> steps[] = {
-        {"plane", false, true, false}, {"plane", false, true, false}, {"cave", false, false, true},
-        {"farm", true, false, false}};
+    const std::tuple<const char*, bool, bool, bool> steps[] = {{"plane", false, true, false},
+                                                               {"plane", false, true, false},
+                                                               {"cave", false, false, true},
+                                                               {"farm", true, false, false}};
     for (const auto& [zone, farm, plane, cave] : steps) {
         ASSERT_TRUE(lc.goto_zone(zone));
         EXPECT_EQ(lc.current_zone, zone);

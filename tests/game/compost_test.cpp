@@ -1,6 +1,7 @@
+#include "Buildings/compost.h"
+
 #include <gtest/gtest.h>
 
-#include "Buildings/compost.h"
 #include "ZoneFixture.h"
 
 namespace orvik::testing {
@@ -36,13 +37,15 @@ TEST_P(CompostYield, AdditionYieldsAndPaysByZoneAndLevel) {
     EXPECT_EQ(exp() - before, c.exp);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    AllZones, CompostYield,
-    ::testing::Values(YieldCase{"farm", 0, 0, 1, 1}, YieldCase{"farm", 1, 0, 2, 2}, YieldCase{"farm", 2, 0, 4, 3},
-                      YieldCase{"plane", 0, 0, 1, 1}, YieldCase{"plane", 1, 0, 2, 4}, YieldCase{"plane", 2, 0, 4, 7},
-                      YieldCase{"cave", 0, 0, 1, 1}, YieldCase{"cave", 1, 0, 2, 11}, YieldCase{"cave", 2, 0, 4, 21},
-                      // Cut at the limit, paid in full.
-                      YieldCase{"farm", 2, 29, 30, 3}, YieldCase{"cave", 2, 29, 30, 21}));
+INSTANTIATE_TEST_SUITE_P(AllZones, CompostYield,
+                         ::testing::Values(YieldCase{"farm", 0, 0, 1, 1}, YieldCase{"farm", 1, 0, 2, 2},
+                                           YieldCase{"farm", 2, 0, 4, 3}, YieldCase{"plane", 0, 0, 1, 1},
+                                           YieldCase{"plane", 1, 0, 2, 4}, YieldCase{"plane", 2, 0, 4, 7},
+                                           YieldCase{"cave", 0, 0, 1, 1}, YieldCase{"cave", 1, 0, 2, 11},
+                                           YieldCase{"cave", 2, 0, 4, 21},
+                                           // Cut at the limit, paid in full.
+                                           YieldCase{"farm", 2, 29, 30, 3},
+                                           YieldCase{"cave", 2, 29, 30, 21}));
 
 TEST_F(Compost, FullHeapPaysNothing) {
     high_level();
@@ -104,8 +107,9 @@ TEST_P(CompostClock, WorkerMakesCompostEveryPeriod) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Intervals, CompostClock,
-                         ::testing::Values(ClockCase{8, false, 9}, ClockCase{5, false, 6}, ClockCase{2, false, 3},
-                                           ClockCase{1, false, 2}, ClockCase{8, true, 4}, ClockCase{5, true, 3},
+                         ::testing::Values(ClockCase{8, false, 9}, ClockCase{5, false, 6},
+                                           ClockCase{2, false, 3}, ClockCase{1, false, 2},
+                                           ClockCase{8, true, 4}, ClockCase{5, true, 3},
                                            ClockCase{1, true, 2}));
 
 TEST_F(Compost, NoWorkerNoCompost) {

@@ -21,7 +21,8 @@ namespace fs = std::filesystem;
 
 // Log lines that mean a save file was not whole when the game started.
 bool is_damage(std::string_view line) {
-    for (const char* sign : {"skipped", "kept", "cannot", "not UTF-8", "needed keys", "no readable line", "not valid"})
+    for (const char* sign :
+         {"skipped", "kept", "cannot", "not UTF-8", "needed keys", "no readable line", "not valid"})
         if (line.find(sign) != std::string_view::npos) return true;
     return false;
 }
@@ -69,8 +70,10 @@ ChildRun run_and_kill(const std::string& dir, std::chrono::microseconds delay, b
     ::close(fds[1]);
     ChildRun run;
     std::int64_t v = 0;
-    if (::read(fds[0], &v, sizeof v) == static_cast<ssize_t>(sizeof v)) run.started_with = run.last_completed = v;
-    if (after_a_tick && ::read(fds[0], &v, sizeof v) == static_cast<ssize_t>(sizeof v)) run.last_completed = v;
+    if (::read(fds[0], &v, sizeof v) == static_cast<ssize_t>(sizeof v))
+        run.started_with = run.last_completed = v;
+    if (after_a_tick && ::read(fds[0], &v, sizeof v) == static_cast<ssize_t>(sizeof v))
+        run.last_completed = v;
     std::this_thread::sleep_for(delay);
     ::kill(pid, SIGKILL);
     int status = 0;
@@ -84,7 +87,8 @@ ChildRun run_and_kill(const std::string& dir, std::chrono::microseconds delay, b
 // the last tick it completed or the one it was in the middle of saving.
 TEST(CrashConsistency, KilledAtRandomMomentsResumesOnWholeFiles) {
     std::random_device rd;
-    const fs::path dir = fs::temp_directory_path() / ("orvik-crash-" + std::to_string(rd()) + std::to_string(rd()));
+    const fs::path dir =
+        fs::temp_directory_path() / ("orvik-crash-" + std::to_string(rd()) + std::to_string(rd()));
     fs::create_directories(dir);
     std::mt19937 rng(12345);
     std::uniform_int_distribution<int> delay_us(0, 3000);

@@ -73,8 +73,9 @@ TEST_P(GrowthRate, TicksPerStage) {
 }
 
 INSTANTIATE_TEST_SUITE_P(FenceAndBooster, GrowthRate,
-                         ::testing::Values(GrowthCase{0, false, 15}, GrowthCase{1, false, 8}, GrowthCase{2, false, 5},
-                                           GrowthCase{0, true, 8}, GrowthCase{2, true, 4}));
+                         ::testing::Values(GrowthCase{0, false, 15}, GrowthCase{1, false, 8},
+                                           GrowthCase{2, false, 5}, GrowthCase{0, true, 8},
+                                           GrowthCase{2, true, 4}));
 
 TEST_F(CropCycle, SkilledWorkerGrowsOneAndAHalfPerTick) {
     node(1).assigned_worker_level = 3;

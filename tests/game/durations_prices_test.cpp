@@ -15,9 +15,10 @@ namespace {
 
 TEST(FormTimerString, MinutesColonSeconds) {
     const std::pair<double, const char*> cases[] = {
-        {0, ""},         {-4, ""},          {5, "00:05"},      {59.6, "00:59"},  {60, "01:00"},
-        {75, "01:15"},   {600, "10:00"},    {6000, "100:00"},  {7500, "125:00"}, {0.5, "00:00"},
-        {std::nan(""), ""}, {std::numeric_limits<double>::infinity(), "16666666666:40"},
+        {0, ""},         {-4, ""},           {5, "00:05"},
+        {59.6, "00:59"}, {60, "01:00"},      {75, "01:15"},
+        {600, "10:00"},  {6000, "100:00"},   {7500, "125:00"},
+        {0.5, "00:00"},  {std::nan(""), ""}, {std::numeric_limits<double>::infinity(), "16666666666:40"},
     };
     for (const auto& [seconds, text] : cases) EXPECT_EQ(Global::form_timer_string(seconds), text) << seconds;
     EXPECT_EQ(Global::form_timer_string_leg(75), "01:15");

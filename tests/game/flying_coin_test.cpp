@@ -1,7 +1,8 @@
+#include "Items/flying_coin.h"
+
 #include <gtest/gtest.h>
 
 #include "Farm_nodes/World.h"
-#include "Items/flying_coin.h"
 #include "Managers/UiPrefabs.h"
 #include "TestGame.h"
 #include "engine/Log.h"

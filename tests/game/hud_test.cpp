@@ -1,5 +1,6 @@
-#include "ScreensFixture.h"
 #include "UI/HUD.h"
+
+#include "ScreensFixture.h"
 
 namespace orvik::testing {
 namespace {
@@ -7,7 +8,9 @@ namespace {
 class HudTest : public ScreensTest {
 protected:
     UI::HUD& hud() { return *node_as<UI::HUD>(HUD_PATH); }
-    engine::Control* token_row(const char* name) { return node_as<engine::Control>(std::string(HUD_PATH) + "/" + name); }
+    engine::Control* token_row(const char* name) {
+        return node_as<engine::Control>(std::string(HUD_PATH) + "/" + name);
+    }
     engine::ProgressBar* token_bar(const char* name) {
         return node_as<engine::ProgressBar>(std::string(HUD_PATH) + "/" + name + "/bar");
     }
@@ -62,8 +65,9 @@ TEST_F(HudTest, BoosterBarDrainsAndHidesInTheTickThatEndsIt) {
 }
 
 TEST_F(HudTest, AllFiveBarsFitOnScreenWithoutOverlapping) {
-    for (const char* kind : {Global::TOKEN_TRAVEL_TIME, Global::TOKEN_DOUBLE_PRODUCTION, Global::TOKEN_PRODUCTION_SPEED,
-                             Global::TOKEN_BUILDING_SPEED, Global::TOKEN_DOUBLE_MONEY})
+    for (const char* kind :
+         {Global::TOKEN_TRAVEL_TIME, Global::TOKEN_DOUBLE_PRODUCTION, Global::TOKEN_PRODUCTION_SPEED,
+          Global::TOKEN_BUILDING_SPEED, Global::TOKEN_DOUBLE_MONEY})
         ASSERT_TRUE(global().use_token(kind).has_value()) << kind;
     float right = 0;
     for (const auto& bar : hud().token_bars()) {

@@ -4,8 +4,8 @@
 
 #include "Managers/Global.h"
 #include "Managers/InventoryManager.h"
-#include "Managers/LevelChanger.h"
 #include "Managers/ItemsDatabase.h"
+#include "Managers/LevelChanger.h"
 #include "Managers/ZoneManager.h"
 #include "Plot_nodes/warnings/shop_full.h"
 #include "TestGame.h"
@@ -17,7 +17,7 @@ namespace {
 using Stacks = std::vector<std::pair<std::string, int>>;
 
 class InventoryTest : public ::testing::Test {
-  protected:
+protected:
     InventoryManager& inv() { return *game->InventoryManager; }
     void add(const std::string& id, int q, const std::string& zone = "farm") {
         inv().add_item_to_inventory(id, q, zone);
@@ -134,7 +134,8 @@ TEST_F(InventoryTest, TheShopFullSignIsRenewedOnTheShopAndGoesWhenRoomIsFound) {
     auto signs = [&farm] {
         int n = 0;
         for (const auto& child : farm.shop_node->children())
-            if (dynamic_cast<const Plot_nodes::warnings::shop_full*>(child.get()) && !child->is_queued_for_deletion())
+            if (dynamic_cast<const Plot_nodes::warnings::shop_full*>(child.get()) &&
+                !child->is_queued_for_deletion())
                 ++n;
         return n;
     };

@@ -1,13 +1,13 @@
 #include <gtest/gtest.h>
 
+#include "Farm_nodes/World.h"
 #include "GlobalFixture.h"
 #include "Managers/Global.h"
 #include "Managers/PlantDatabase.h"
 #include "Managers/ZoneManager.h"
-#include "plants/plant_resource.h"
-#include "Farm_nodes/World.h"
 #include "UI/Screen.h"
 #include "engine/Log.h"
+#include "plants/plant_resource.h"
 
 namespace orvik::testing {
 namespace {
@@ -25,9 +25,9 @@ TEST_F(GlobalTest, FreshGameStartsWith300SilverAtLevelOne) {
 // The need of every level, following the rule from 30 at level 1.
 TEST(LevelThresholds, FollowTheFactorOfEachLevelBand) {
     const std::pair<int, long long> table[] = {
-        {1, 30},      {2, 42},      {3, 58},      {4, 81},       {5, 113},      {6, 158},     {10, 604},
-        {11, 845},    {12, 1183},   {13, 1656},   {14, 2318},    {15, 3013},    {16, 3916},   {20, 11182},
-        {21, 14536},  {22, 18896},  {25, 41512},  {28, 91200},   {29, 118560},  {30, 165984}, {31, 232377},
+        {1, 30},     {2, 42},     {3, 58},     {4, 81},     {5, 113},     {6, 158},     {10, 604},
+        {11, 845},   {12, 1183},  {13, 1656},  {14, 2318},  {15, 3013},   {16, 3916},   {20, 11182},
+        {21, 14536}, {22, 18896}, {25, 41512}, {28, 91200}, {29, 118560}, {30, 165984}, {31, 232377},
     };
     long long need = 30;
     int level = 1;
@@ -122,20 +122,21 @@ TEST_P(TakeMoney, PaysInFullOrChangesNothing) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, TakeMoney,
-    ::testing::Values(TakeCase{"nothing", {0, 0, 0}, true}, TakeCase{"exactly all", {500, 10, 2}, true},
-                      TakeCase{"one gold short", {100, 11, 0}, false}, TakeCase{"one gem short", {0, 0, 3}, false},
-                      TakeCase{"silver short", {501, 0, 0}, false},
-                      // A negative price would pay the player.
-                      TakeCase{"negative silver", {-100, 0, 0}, false},
-                      TakeCase{"negative gems", {10, 0, -1}, false}),
-    [](const auto& info) {
-        std::string n = info.param.what;
-        for (char& ch : n)
-            if (ch == ' ') ch = '_';
-        return n;
-    });
+INSTANTIATE_TEST_SUITE_P(Cases, TakeMoney,
+                         ::testing::Values(TakeCase{"nothing", {0, 0, 0}, true},
+                                           TakeCase{"exactly all", {500, 10, 2}, true},
+                                           TakeCase{"one gold short", {100, 11, 0}, false},
+                                           TakeCase{"one gem short", {0, 0, 3}, false},
+                                           TakeCase{"silver short", {501, 0, 0}, false},
+                                           // A negative price would pay the player.
+                                           TakeCase{"negative silver", {-100, 0, 0}, false},
+                                           TakeCase{"negative gems", {10, 0, -1}, false}),
+                         [](const auto& info) {
+                             std::string n = info.param.what;
+                             for (char& ch : n)
+                                 if (ch == ' ') ch = '_';
+                             return n;
+                         });
 
 TEST_F(GlobalTest, TakeMoneyIsSavedAtOnce) {
     ASSERT_TRUE(g().take_money(120, 0, 0));

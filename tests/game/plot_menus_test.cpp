@@ -10,10 +10,10 @@
 #include "Plot_nodes/plotNode.h"
 #include "TestGame.h"
 #include "UI/PlotMenus.h"
+#include "UI/ScreenOpeners.h"
 #include "UI/compost_without_worker.h"
 #include "UI/plant_crops_menu.h"
 #include "UI/plant_menu/plant_button.h"
-#include "UI/ScreenOpeners.h"
 #include "ZoneFixture.h"
 #include "engine/RecordingCanvas.h"
 #include "plants/plant_resource.h"
@@ -235,7 +235,8 @@ TEST_F(PlotMenus, UpgradeMenusOfHeapFactoryAndShop) {
             z.shop_level = c.level;
             menu.set_upgr_cost_shop(c.zone);
         }
-        SCOPED_TRACE(std::string(c.zone) + " plot " + std::to_string(c.plot) + " level " + std::to_string(c.level));
+        SCOPED_TRACE(std::string(c.zone) + " plot " + std::to_string(c.plot) + " level " +
+                     std::to_string(c.level));
         EXPECT_EQ(menu.price(), c.price);
         EXPECT_EQ(menu.content()->visible(), c.price.has_value());
         EXPECT_EQ(menu.assign_button()->visible(), c.assign);

@@ -18,7 +18,9 @@ protected:
         engine::Vec2 c = n.global_position() + size * 0.5f;
         return g->tree().tap(c);
     }
-    bool tap_plot(int id, const char* z = "farm") { return tap_centre(node(id, z), {PlotNode::SIZE, PlotNode::SIZE}); }
+    bool tap_plot(int id, const char* z = "farm") {
+        return tap_centre(node(id, z), {PlotNode::SIZE, PlotNode::SIZE});
+    }
 
     template <class T>
     int count_under(engine::Node& n) {
@@ -37,9 +39,10 @@ protected:
 };
 
 TEST_F(PlotNodes, NodesAreNamedAndGroupedForTheDriver) {
-    for (const char* path : {"/root/World/Farm/plot_1", "/root/World/Farm/compost", "/root/World/Farm/factory",
-                             "/root/World/Farm/shop", "/root/World/Farm/tavern", "/root/World/Farm/build_menu",
-                             "/root/World/Plane/plot_1", "/root/World/Cave/compost"})
+    for (const char* path :
+         {"/root/World/Farm/plot_1", "/root/World/Farm/compost", "/root/World/Farm/factory",
+          "/root/World/Farm/shop", "/root/World/Farm/tavern", "/root/World/Farm/build_menu",
+          "/root/World/Plane/plot_1", "/root/World/Cave/compost"})
         EXPECT_NE(g->tree().get_node(path), nullptr) << path;
     auto plots = g->tree().get_nodes_in_group("farm_plots");
     EXPECT_EQ(plots.size(), zone("farm").plot_nodes.size() + zone("plane").plot_nodes.size() +
@@ -81,7 +84,8 @@ TEST_F(PlotNodes, DoubleProductionHarvestsTwice) {
     ASSERT_TRUE(g->Global->use_token(Global::TOKEN_DOUBLE_PRODUCTION).has_value());
     std::vector<int> multipliers;
     engine::Receiver watcher;
-    zone().ach_harvest_crop_for_achievement.connect(watcher, "m", [&](std::string, int m) { multipliers.push_back(m); });
+    zone().ach_harvest_crop_for_achievement.connect(watcher, "m",
+                                                    [&](std::string, int m) { multipliers.push_back(m); });
     EXPECT_TRUE(tap_plot(1));
     EXPECT_EQ(multipliers, std::vector<int>{2});
 }
@@ -132,7 +136,8 @@ TEST_F(PlotNodes, ProgressBarFollowsTheStageAndGoesNearItsEnd) {
     ASSERT_TRUE(zone().add_compost_to_plot(1));
     auto bar = [&]() -> UI::Plot_Progress_Bar* {
         for (const auto& c : node(1).children())
-            if (auto* b = dynamic_cast<UI::Plot_Progress_Bar*>(c.get()); b && !b->is_queued_for_deletion()) return b;
+            if (auto* b = dynamic_cast<UI::Plot_Progress_Bar*>(c.get()); b && !b->is_queued_for_deletion())
+                return b;
         return nullptr;
     };
     for (int t = 1; t <= 14; ++t) {
@@ -152,13 +157,11 @@ TEST_F(PlotNodes, StatesLookAsTheyShould) {
         int ground;
         bool fence, plant, site;
     };
-    const Look looks[] = {{PLOT_STATE::LOCKED, 0, false, false, false},
-                          {PLOT_STATE::CAN_BUY, 1, false, false, false},
-                          {PLOT_STATE::CAN_PLANT, 2, true, false, false},
-                          {PLOT_STATE::PLANTED, 3, true, true, false},
-                          {PLOT_STATE::FERTILIZED, 4, true, true, false},
-                          {PLOT_STATE::HARVESTABLE, 3, true, true, false},
-                          {PLOT_STATE::BUILDED, -1, false, false, true}};
+    const Look looks[] = {
+        {PLOT_STATE::LOCKED, 0, false, false, false},   {PLOT_STATE::CAN_BUY, 1, false, false, false},
+        {PLOT_STATE::CAN_PLANT, 2, true, false, false}, {PLOT_STATE::PLANTED, 3, true, true, false},
+        {PLOT_STATE::FERTILIZED, 4, true, true, false}, {PLOT_STATE::HARVESTABLE, 3, true, true, false},
+        {PLOT_STATE::BUILDED, -1, false, false, true}};
     own(1);
     ASSERT_TRUE(zone().plant_crop(crop, 1));
     for (const auto& l : looks) {

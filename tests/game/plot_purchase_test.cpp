@@ -16,7 +16,8 @@ TEST_F(PlotPurchase, LevelOnePlotsAreForSaleOnTheFirstStart) {
     // One of them is cheap enough for the starting silver.
     bool affordable = false;
     for (PlotNode* n : zone().plot_nodes)
-        if (n->level_needed == 1 && n->silver_cost <= 300 && n->gold_cost == 0 && n->gems_cost == 0) affordable = true;
+        if (n->level_needed == 1 && n->silver_cost <= 300 && n->gold_cost == 0 && n->gems_cost == 0)
+            affordable = true;
     EXPECT_TRUE(affordable);
 }
 

@@ -1,8 +1,8 @@
 #include "Managers/ReviewManager.h"
-#include "engine/FileStore.h"
 #include "ScreensFixture.h"
 #include "UI/InfoScreens.h"
 #include "UI/ScreenOpeners.h"
+#include "engine/FileStore.h"
 
 namespace orvik::testing {
 namespace {

@@ -44,7 +44,8 @@ void play_a_long_game(orvik::Game& g) {
     gl.settings.connect_to_GPG = false;
     gl.settings.review_flag = 1;
     int k = 1;
-    for (auto* rec : {&gl.tokens_quant, &gl.tokens_timers, &gl.tokens_timers_max, &gl.building_time_buildings})
+    for (auto* rec :
+         {&gl.tokens_quant, &gl.tokens_timers, &gl.tokens_timers_max, &gl.building_time_buildings})
         for (auto& [key, value] : rec->entries()) value = k++;
     int z = 0;
     for (auto* zm : zones(g)) {
@@ -120,10 +121,12 @@ TEST(SaveFiles, EverySavedValueSurvivesARestart) {
     // Keys stand in the order the files list them.
     const std::string pd = g.files().read("pd.frm").value_or("");
     EXPECT_EQ(pd.rfind("{\"silver\":12345,\"gold\":67,\"gems\":8,\"level\":14,", 0), 0u) << pd;
-    EXPECT_NE(pd.find("{\"farm_travel_time\":5,\"f_m_silver\":100,\"f_m_gold\":10,\"f_m_gems\":1,"), std::string::npos);
+    EXPECT_NE(pd.find("{\"farm_travel_time\":5,\"f_m_silver\":100,\"f_m_gold\":10,\"f_m_gems\":1,"),
+              std::string::npos);
     EXPECT_EQ(std::count(pd.begin(), pd.end(), '\n'), 17);
     EXPECT_EQ(g.files().read("psv.frm").value_or("").rfind("{\"ID\":", 0), 0u);
-    EXPECT_NE(g.files().read("psv.frm").value_or("").find("\"plot_type\":0,\"plot_state\":4,"), std::string::npos);
+    EXPECT_NE(g.files().read("psv.frm").value_or("").find("\"plot_type\":0,\"plot_state\":4,"),
+              std::string::npos);
     engine::LogCapture log;
     g.restart();
     EXPECT_FALSE(log.contains("skipped"));
@@ -157,7 +160,7 @@ TEST(SaveFiles, PlayerDataInAnyOrderAndWithRealsLoadsTheSame) {
 
 struct BadLineCase {
     const char* name;
-    std::string pd_line;      // replaces (or, without a marker, joins) the file's lines
+    std::string pd_line;  // replaces (or, without a marker, joins) the file's lines
     const char* log_fragment;
     std::function<void(orvik::Game&)> check;
 };
@@ -202,29 +205,32 @@ INSTANTIATE_TEST_SUITE_P(
         BadLineCase{"CutShortByACrash", "{\"farm_compost\": 3, \"plane_co", "not valid JSON",
                     [](orvik::Game& g) { EXPECT_EQ(g.FarmManager->compost, 11); }},  // the whole line loads
         BadLineCase{"NoKnownKey", "{\"who\": 1}", "needed keys not found in savefile", [](orvik::Game&) {}},
-        BadLineCase{"StringForNumber",
-                    R"({"silver": "500", "gold": 7, "gems": 0, "level": 3, "current_exp": 0, "exp_to_next_level": 58,
+        BadLineCase{
+            "StringForNumber",
+            R"({"silver": "500", "gold": 7, "gems": 0, "level": 3, "current_exp": 0, "exp_to_next_level": 58,
                         "travel_timer_max": 0, "autosell": false, "rewarded_chest_here": false, "rewarded_timer": 5})",
-                    "\"silver\"",
-                    [](orvik::Game& g) {
-                        EXPECT_EQ(g.Global->player_data.silver, 300);  // the start value stays
-                        EXPECT_EQ(g.Global->player_data.gold, 7);      // the rest of the line loads
-                        EXPECT_EQ(g.Global->player_data.level, 3);
-                    }},
-        BadLineCase{"HugeRealForInteger",
-                    R"({"silver": 1, "gold": 0, "gems": 0, "level": 1e30, "current_exp": 0, "exp_to_next_level": 30,
+            "\"silver\"",
+            [](orvik::Game& g) {
+                EXPECT_EQ(g.Global->player_data.silver, 300);  // the start value stays
+                EXPECT_EQ(g.Global->player_data.gold, 7);      // the rest of the line loads
+                EXPECT_EQ(g.Global->player_data.level, 3);
+            }},
+        BadLineCase{
+            "HugeRealForInteger",
+            R"({"silver": 1, "gold": 0, "gems": 0, "level": 1e30, "current_exp": 0, "exp_to_next_level": 30,
                         "travel_timer_max": 0, "autosell": false, "rewarded_chest_here": false, "rewarded_timer": 0})",
-                    "\"level\"", [](orvik::Game& g) { EXPECT_EQ(g.Global->player_data.level, 1); }},
+            "\"level\"", [](orvik::Game& g) { EXPECT_EQ(g.Global->player_data.level, 1); }},
         BadLineCase{"NegativeCount",
                     R"({"q_travel_time": -3, "q_double_production": 1, "q_production_speed": 1,
                         "q_building_speed": 1, "q_double_money": 1})",
                     "\"q_travel_time\"",
                     [](orvik::Game& g) {
-                        EXPECT_EQ(g.Global->tokens_quant.get("q_travel_time"), orvik::Global::TOKEN_START_COUNT);
+                        EXPECT_EQ(g.Global->tokens_quant.get("q_travel_time"),
+                                  orvik::Global::TOKEN_START_COUNT);
                         EXPECT_EQ(g.Global->tokens_quant.get("q_double_money"), 1);
                     }},
-        BadLineCase{"HalfForWholeNumber",
-                    R"({"farm_compost": 2.5, "plane_compost": 4, "cave_compost": 31})", "\"farm_compost\"",
+        BadLineCase{"HalfForWholeNumber", R"({"farm_compost": 2.5, "plane_compost": 4, "cave_compost": 31})",
+                    "\"farm_compost\"",
                     [](orvik::Game& g) {
                         EXPECT_EQ(g.FarmManager->compost, 0);
                         EXPECT_EQ(g.PlaneManager->compost, 4);
@@ -241,8 +247,8 @@ TEST(SaveFiles, BadPlotRecordsAreSkipped) {
     ASSERT_GE(plots.size(), 3u);
     const int bad_state_id = plots[0]["ID"];
     const int string_id = plots[1]["ID"];
-    plots[0]["plot_state"] = 7;   // outside PLOT_STATE
-    plots[1]["ID"] = "2";         // a string where a number belongs
+    plots[0]["plot_state"] = 7;  // outside PLOT_STATE
+    plots[1]["ID"] = "2";        // a string where a number belongs
     std::string text;
     for (const auto& p : plots) text += p.dump() + "\n";
     text += "\"not an object\"\n";
@@ -265,11 +271,10 @@ TEST(SaveFiles, BadPlotRecordsAreSkipped) {
 
 TEST(SaveFiles, CartTimerNullOrZeroIsAtHome) {
     auto store = engine::make_memory_file_store();
-    store->write("pd.frm",
-                 R"({"farm_travel_time": null, "f_m_silver": 1, "f_m_gold": 0, "f_m_gems": 0,)"
-                 R"("plane_travel_time": 0, "p_m_silver": 0, "p_m_gold": 0, "p_m_gems": 0,)"
-                 R"("cave_travel_time": 4.0, "c_m_silver": 9, "c_m_gold": 0, "c_m_gems": 0})"
-                 "\n");
+    store->write("pd.frm", R"({"farm_travel_time": null, "f_m_silver": 1, "f_m_gold": 0, "f_m_gems": 0,)"
+                           R"("plane_travel_time": 0, "p_m_silver": 0, "p_m_gold": 0, "p_m_gems": 0,)"
+                           R"("cave_travel_time": 4.0, "c_m_silver": 9, "c_m_gold": 0, "c_m_gems": 0})"
+                           "\n");
     TestGame g(store.get());
     EXPECT_EQ(g->FarmManager->travel_timer, 0);
     EXPECT_FALSE(g->FarmManager->travel_flag);
@@ -280,7 +285,8 @@ TEST(SaveFiles, CartTimerNullOrZeroIsAtHome) {
 
 TEST(SaveFiles, QuestLineTakesOnlyKnownKeys) {
     auto store = engine::make_memory_file_store();
-    store->write("pd.frm", R"({"3": true, "45": true, "48": true})" "\n");
+    store->write("pd.frm", R"({"3": true, "45": true, "48": true})"
+                           "\n");
     TestGame g(store.get());
     EXPECT_TRUE(g->QuestManager->quests_complete.get("3"));
     EXPECT_FALSE(g->QuestManager->quests_complete.get("6"));  // missing: keeps its value
@@ -289,7 +295,8 @@ TEST(SaveFiles, QuestLineTakesOnlyKnownKeys) {
 
 TEST(SaveFiles, LastSettingsAndDateLinesCount) {
     auto store = engine::make_memory_file_store();
-    store->write("cfg.frm", "{\"sfx\": false, \"tutorial_stage\": 3}\n{\"sfx\": true, \"tutorial_stage\": 7.0}\n");
+    store->write("cfg.frm",
+                 "{\"sfx\": false, \"tutorial_stage\": 3}\n{\"sfx\": true, \"tutorial_stage\": 7.0}\n");
     store->write("dt.frm", "{\"day\": 4}\n{\"day\": 40}\n{\"day\": 9, \"month\": 2}\n");
     TestGame g(store.get());
     EXPECT_TRUE(g->Global->settings.sfx);
@@ -351,7 +358,8 @@ TEST(SaveFiles, FullDiskKeepsTheOldFilesAndTheGameTicks) {
     EXPECT_TRUE(g->SaveLoadManager->Save_player_data());
     EXPECT_EQ(store.read("pd.frm").value_or(""), [&] {
         std::string t;
-        for (const auto& l : g->SaveLoadManager->player_data_lines()) t += engine::safe_json::dump_line(l) + "\n";
+        for (const auto& l : g->SaveLoadManager->player_data_lines())
+            t += engine::safe_json::dump_line(l) + "\n";
         return t;
     }());
 

@@ -14,7 +14,8 @@ using orvik::testing::TestGame;
 
 std::string library_text(const std::vector<nlohmann::ordered_json>& lines) {
     std::string out;
-    for (const auto& l : lines) out += l.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace) + "\n";
+    for (const auto& l : lines)
+        out += l.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace) + "\n";
     return out;
 }
 
@@ -40,7 +41,9 @@ protected:
     TestGame g;
 };
 
-TEST_F(ClockFiles, MatchTheRecordsAtTheStart) { expect_files_match_the_records(); }
+TEST_F(ClockFiles, MatchTheRecordsAtTheStart) {
+    expect_files_match_the_records();
+}
 
 TEST_F(ClockFiles, MatchTheRecordsWithExtremeValuesAndTrickyTexts) {
     auto& gl = *g->Global;

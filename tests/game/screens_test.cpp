@@ -24,9 +24,15 @@ protected:
 };
 
 TEST_F(ScreenRegistryTest, EveryEntryBuildsAndPlotMenusJoinTheirGroup) {
-    const std::vector<std::string> plot_menus = {"buy_plot",           "ocuppied_plot",   "plant_plot_farm",
-                                                 "level_needed_for_plot", "compost_without_worker", "assign_menu",
-                                                 "plant_crops_UI",     "Assign_UI",       "dark_BG_UI"};
+    const std::vector<std::string> plot_menus = {"buy_plot",
+                                                 "ocuppied_plot",
+                                                 "plant_plot_farm",
+                                                 "level_needed_for_plot",
+                                                 "compost_without_worker",
+                                                 "assign_menu",
+                                                 "plant_crops_UI",
+                                                 "Assign_UI",
+                                                 "dark_BG_UI"};
     engine::LogCapture log;
     ASSERT_EQ(game->UiPrefabs->entries().size(), 37u);
     for (const auto& e : game->UiPrefabs->entries()) {
@@ -64,9 +70,14 @@ TEST_F(ScreenRegistryTest, LevelUpScreenAnnouncesWhatTheLevelOpens) {
         std::string picture;
     };
     const Case cases[] = {
-        {3, true, "New Quest", ""},   {6, true, "New Quest", ""},   {45, true, "New Quest", ""},
-        {13, true, "Planes Zone", UI::plane_unlock}, {28, true, "Cave Zone", UI::cave_unlock},
-        {14, false, "", ""},          {48, false, "", ""},          {2, false, "", ""},
+        {3, true, "New Quest", ""},
+        {6, true, "New Quest", ""},
+        {45, true, "New Quest", ""},
+        {13, true, "Planes Zone", UI::plane_unlock},
+        {28, true, "Cave Zone", UI::cave_unlock},
+        {14, false, "", ""},
+        {48, false, "", ""},
+        {2, false, "", ""},
     };
     for (const auto& c : cases) {
         UI::LevelUp_UI screen(*game);

@@ -29,13 +29,20 @@ TEST_F(SoundTest, ShovelSoundsTakeTurns) {
 
 TEST_F(SoundTest, EveryEffectHasItsOwnSound) {
     const std::pair<void (SoundManager::*)(), const char*> table[] = {
-        {&SoundManager::play_click_sound, "click"},         {&SoundManager::play_coin_sound, "coin"},
-        {&SoundManager::play_deny_sound, "deny"},           {&SoundManager::play_levelup_sound, "levelup"},
-        {&SoundManager::play_ach_sound, "achievement"},     {&SoundManager::play_build_sound, "build"},
-        {&SoundManager::play_travel_sound, "travel"},       {&SoundManager::play_gather_sound, "gather"},
-        {&SoundManager::play_anvil_sound, "anvil"},         {&SoundManager::play_chest_tap_sound, "chest_tap"},
-        {&SoundManager::play_chest_open_sound, "chest_open"}, {&SoundManager::play_zeppeline_sound, "zeppelin"},
-        {&SoundManager::play_horse_sound, "horse"},         {&SoundManager::play_minecart_sound, "minecart"},
+        {&SoundManager::play_click_sound, "click"},
+        {&SoundManager::play_coin_sound, "coin"},
+        {&SoundManager::play_deny_sound, "deny"},
+        {&SoundManager::play_levelup_sound, "levelup"},
+        {&SoundManager::play_ach_sound, "achievement"},
+        {&SoundManager::play_build_sound, "build"},
+        {&SoundManager::play_travel_sound, "travel"},
+        {&SoundManager::play_gather_sound, "gather"},
+        {&SoundManager::play_anvil_sound, "anvil"},
+        {&SoundManager::play_chest_tap_sound, "chest_tap"},
+        {&SoundManager::play_chest_open_sound, "chest_open"},
+        {&SoundManager::play_zeppeline_sound, "zeppelin"},
+        {&SoundManager::play_horse_sound, "horse"},
+        {&SoundManager::play_minecart_sound, "minecart"},
         {&SoundManager::play_wrench_sound, "wrench"},
     };
     for (const auto& [fn, effect] : table) {

@@ -7,8 +7,8 @@
 #include <string>
 
 #include "UI/SoundPlayers.h"
-#include "platform/EnvGuard.h"
 #include "engine/Log.h"
+#include "platform/EnvGuard.h"
 #include "platform/SdlAudio.h"
 #include "platform/Synth.h"
 

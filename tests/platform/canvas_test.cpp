@@ -359,7 +359,8 @@ TEST(CanvasFills, DirectBlendsMatchTheRenderersOwn) {
          }},
         {"narrow, odd and clipped",
          [](engine::Canvas& c) {
-             for (int w = 1; w <= 9; ++w) c.fill_rect({float(3 + 17 * w), 100, float(w), 40}, {200, 100, 50, 99});
+             for (int w = 1; w <= 9; ++w)
+                 c.fill_rect({float(3 + 17 * w), 100, float(w), 40}, {200, 100, 50, 99});
              c.fill_rect({-13, -7, 40, 40}, {90, 60, 30, 170});
              c.fill_rect({703, 1263, 40, 40}, {90, 60, 30, 170});
              c.fill_rounded_rect({650, 40, 100, 70.5f}, 21, {30, 200, 90, 131});

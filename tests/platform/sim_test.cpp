@@ -31,7 +31,7 @@ struct TempDir {
 
 // A world object with a square to tap, counting the taps it takes.
 class TapTarget : public engine::Node {
-  public:
+public:
     TapTarget(std::string name, engine::Rect rect) : Node(std::move(name)), rect_(rect) {}
     bool hit_test(engine::Vec2 p) const override { return is_visible_in_tree() && rect_.contains(p); }
     bool on_tap(engine::Vec2) override {
@@ -41,12 +41,12 @@ class TapTarget : public engine::Node {
     std::string display_text() const override { return "target"; }
     int taps = 0;
 
-  private:
+private:
     engine::Rect rect_;
 };
 
 class SimTest : public ::testing::Test {
-  protected:
+protected:
     static void SetUpTestSuite() {
         setenv("SDL_VIDEODRIVER", "offscreen", 1);
         setenv("SDL_AUDIODRIVER", "dummy", 1);

@@ -77,7 +77,8 @@ void stop(pid_t pid) {
 // A display number no X server holds yet.
 int free_display() {
     for (int n = 90; n < 140; ++n)
-        if (!fs::exists("/tmp/.X11-unix/X" + std::to_string(n)) && !fs::exists("/tmp/.X" + std::to_string(n) + "-lock"))
+        if (!fs::exists("/tmp/.X11-unix/X" + std::to_string(n)) &&
+            !fs::exists("/tmp/.X" + std::to_string(n) + "-lock"))
             return n;
     return -1;
 }
@@ -135,8 +136,10 @@ TEST_F(XdotoolSession, ClicksOpenBuildModeAndBuyTheFirstPlot) {
     const std::string display = ":" + std::to_string(n);
     xvfb_ = spawn({"/usr/bin/env", "Xvfb", display, "-screen", "0", "1080x1920x24", "-nolisten", "tcp"}, {});
     ASSERT_GT(xvfb_, 0);
-    for (int i = 0; i < 50 && !fs::exists("/tmp/.X11-unix/X" + std::to_string(n)); ++i) std::this_thread::sleep_for(100ms);
-    if (!fs::exists("/tmp/.X11-unix/X" + std::to_string(n))) GTEST_SKIP() << "Xvfb did not start on " << display;
+    for (int i = 0; i < 50 && !fs::exists("/tmp/.X11-unix/X" + std::to_string(n)); ++i)
+        std::this_thread::sleep_for(100ms);
+    if (!fs::exists("/tmp/.X11-unix/X" + std::to_string(n)))
+        GTEST_SKIP() << "Xvfb did not start on " << display;
 
     dir_ = fs::temp_directory_path() / ("orvik-xdotool-" + std::to_string(getpid()));
     fs::create_directories(dir_);
@@ -146,7 +149,8 @@ TEST_F(XdotoolSession, ClicksOpenBuildModeAndBuyTheFirstPlot) {
 
     std::string window;
     for (int i = 0; i < 100 && window.empty(); ++i) {
-        if (auto out = run("DISPLAY=" + display + " xdotool search --onlyvisible --name '^Orvik$' 2>/dev/null"))
+        if (auto out =
+                run("DISPLAY=" + display + " xdotool search --onlyvisible --name '^Orvik$' 2>/dev/null"))
             window = out->substr(0, out->find('\n'));
         if (window.empty()) std::this_thread::sleep_for(100ms);
     }

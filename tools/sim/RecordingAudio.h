@@ -10,7 +10,7 @@ namespace sim {
 // The driver's sound output: nothing is heard, every effect is remembered in order
 // so a script can check what the player would have heard.
 class RecordingAudio : public engine::AudioSink {
-  public:
+public:
     void play_effect(std::string_view name) override { effects_.emplace_back(name); }
     void play_music() override { music_ = true; }
     void stop_music() override { music_ = false; }
@@ -19,7 +19,7 @@ class RecordingAudio : public engine::AudioSink {
     const std::vector<std::string>& effects() const { return effects_; }
     void clear() { effects_.clear(); }
 
-  private:
+private:
     std::vector<std::string> effects_;
     bool music_ = false;
 };

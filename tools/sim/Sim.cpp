@@ -63,11 +63,20 @@ std::optional<engine::Date> parse_date(const std::string& s) {
 
 Sim::Sim(SimOptions options) : options_(std::move(options)) {
     commands_ = {
-        {"tick", &Sim::cmd_tick},   {"frame", &Sim::cmd_frame}, {"tap", &Sim::cmd_tap},
-        {"press", &Sim::cmd_press}, {"call", &Sim::cmd_call},   {"dump", &Sim::cmd_dump},
-        {"tree", &Sim::cmd_tree},   {"shot", &Sim::cmd_shot},   {"restart", &Sim::cmd_restart},
-        {"focus", &Sim::cmd_focus}, {"date", &Sim::cmd_date},   {"expect", &Sim::cmd_expect},
-        {"quit", &Sim::cmd_quit},   {"remember", &Sim::cmd_remember},
+        {"tick", &Sim::cmd_tick},
+        {"frame", &Sim::cmd_frame},
+        {"tap", &Sim::cmd_tap},
+        {"press", &Sim::cmd_press},
+        {"call", &Sim::cmd_call},
+        {"dump", &Sim::cmd_dump},
+        {"tree", &Sim::cmd_tree},
+        {"shot", &Sim::cmd_shot},
+        {"restart", &Sim::cmd_restart},
+        {"focus", &Sim::cmd_focus},
+        {"date", &Sim::cmd_date},
+        {"expect", &Sim::cmd_expect},
+        {"quit", &Sim::cmd_quit},
+        {"remember", &Sim::cmd_remember},
         {"expect_unchanged", &Sim::cmd_expect_unchanged},
     };
     open_store();
@@ -318,7 +327,9 @@ std::string Sim::cmd_expect(const Words& w) {
 }
 
 // The keys that describe what is on screen or just happened, not what the game keeps.
-static bool is_lasting_key(const std::string& key) { return key != "sounds" && key != "screens"; }
+static bool is_lasting_key(const std::string& key) {
+    return key != "sounds" && key != "screens";
+}
 
 static void diff_values(const nlohmann::json& before, const nlohmann::json& after, const std::string& path,
                         std::vector<std::string>& out) {
@@ -333,7 +344,8 @@ static void diff_values(const nlohmann::json& before, const nlohmann::json& afte
                 diff_values(*it, *other, sub, out);
         }
         for (auto it = after.begin(); it != after.end(); ++it)
-            if (!before.contains(it.key())) out.push_back((path.empty() ? "" : path + ".") + it.key() + " is new");
+            if (!before.contains(it.key()))
+                out.push_back((path.empty() ? "" : path + ".") + it.key() + " is new");
         return;
     }
     if (before.is_array() && after.is_array() && before.size() == after.size()) {
@@ -341,7 +353,8 @@ static void diff_values(const nlohmann::json& before, const nlohmann::json& afte
             diff_values(before[i], after[i], path + "." + std::to_string(i), out);
         return;
     }
-    if (!same_value(before, after)) out.push_back(path + ": " + json_line(before) + " became " + json_line(after));
+    if (!same_value(before, after))
+        out.push_back(path + ": " + json_line(before) + " became " + json_line(after));
 }
 
 // remember: keeps the lasting part of the state, for a later expect_unchanged (after a restart, say).

@@ -29,7 +29,7 @@ struct SimOptions {
 // The headless game: owns the services and one Game, and runs the driver's commands
 // one line at a time, so scripts, tests and benchmarks all play the same way.
 class Sim {
-  public:
+public:
     explicit Sim(SimOptions options = {});
     ~Sim();
     Sim(const Sim&) = delete;
@@ -52,7 +52,7 @@ class Sim {
     // The state a `dump` shows, with the sounds played since the last dump.
     nlohmann::json state();
 
-  private:
+private:
     using Words = std::vector<std::string>;
     using Command = std::string (Sim::*)(const Words&);
 

@@ -60,7 +60,7 @@ void plant_button::init_button(const std::string& p_ID, const std::string& z_ID,
 
 void plant_button::process(double) {
     // The plant control's picture follows its state, as a texture button's would.
-    const std::string& want = button_->disabled() ? texture_disabled
+    const std::string& want = button_->disabled()          ? texture_disabled
                               : button_->showing_pressed() ? texture_pressed
                                                            : texture_normal;
     if (!want.empty() && picture_->glyph() != want) picture_->set_glyph(want);
