@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "DataDir.h"
 #include "Operations.h"
 #include "engine/FileStore.h"
 #include "engine/Node.h"
@@ -36,8 +37,8 @@ struct GameServices {
     engine::AudioSink* audio = nullptr;  // never null: NullAudio when silent
     engine::Calendar* calendar = nullptr;
     engine::UrlOpener* urls = nullptr;
-    std::string data_dir = ORVIK_DATA_DIR;  // the game's data folders
-    std::uint64_t seed = 0;                 // 0: seed from the clock
+    std::string data_dir = built_in_data_dir();  // the game's data folders
+    std::uint64_t seed = 0;                      // 0: seed from the clock
 };
 
 // The one context that owns every manager and the world. "Reached by its name from

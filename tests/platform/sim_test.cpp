@@ -51,7 +51,8 @@ protected:
         setenv("SDL_VIDEODRIVER", "offscreen", 1);
         setenv("SDL_AUDIODRIVER", "dummy", 1);
     }
-    sim::Sim sim{sim::SimOptions{.user_dir = {}, .data_dir = ORVIK_DATA_DIR, .memory = true, .seed = 1}};
+    sim::Sim sim{
+        sim::SimOptions{.user_dir = {}, .data_dir = orvik::built_in_data_dir(), .memory = true, .seed = 1}};
 };
 
 TEST_F(SimTest, UnknownCommandsAndBadArgumentsAnswerAnErrorAndTheDriverGoesOn) {
@@ -196,7 +197,7 @@ TEST(SimValues, NumbersCompareByValue) {
 TEST(SimRestart, KeepsTheSameUserDirectory) {
     TempDir dir;
     sim::Sim sim{sim::SimOptions{
-        .user_dir = dir.path.string(), .data_dir = ORVIK_DATA_DIR, .memory = false, .seed = 1}};
+        .user_dir = dir.path.string(), .data_dir = orvik::built_in_data_dir(), .memory = false, .seed = 1}};
     ASSERT_TRUE(sim.files().write("marker.txt", "kept"));
     EXPECT_EQ(sim.run_line("call Global.add_exp 30"), "null");
     EXPECT_EQ(sim.run_line("expect player_data.level 2"), "ok");
@@ -211,12 +212,13 @@ TEST(SimRestart, KeepsTheSameUserDirectory) {
     // A second driver on the same directory is the next start of the game.
     sim.finish();
     sim::Sim again{sim::SimOptions{
-        .user_dir = dir.path.string(), .data_dir = ORVIK_DATA_DIR, .memory = false, .seed = 2}};
+        .user_dir = dir.path.string(), .data_dir = orvik::built_in_data_dir(), .memory = false, .seed = 2}};
     EXPECT_EQ(again.run_line("expect player_data.level 2"), "ok");
 }
 
 TEST(SimRestart, KeepsTheSameMemoryStore) {
-    sim::Sim sim{sim::SimOptions{.user_dir = {}, .data_dir = ORVIK_DATA_DIR, .memory = true, .seed = 1}};
+    sim::Sim sim{
+        sim::SimOptions{.user_dir = {}, .data_dir = orvik::built_in_data_dir(), .memory = true, .seed = 1}};
     engine::FileStore* before = &sim.files();
     ASSERT_TRUE(sim.files().write("marker.txt", "kept"));
     sim.run_line("call Global.give_money 5 0 0");

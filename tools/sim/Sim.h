@@ -21,7 +21,7 @@ namespace sim {
 struct SimOptions {
     // Saves go to this directory; without one (or with `memory`) every file stays in memory.
     std::optional<std::string> user_dir;
-    std::string data_dir = ORVIK_DATA_DIR;
+    std::string data_dir = orvik::built_in_data_dir();
     bool memory = false;
     std::uint64_t seed = 0;
 };
