@@ -55,19 +55,21 @@ protected:
         sim::SimOptions{.user_dir = {}, .data_dir = orvik::built_in_data_dir(), .memory = true, .seed = 1}};
 };
 
-TEST_F(SimTest, UnknownCommandsAndBadArgumentsAnswerAnErrorAndTheDriverGoesOn) {
+TEST_F(SimTest, EveryErrorCountsAsAFailureAndTheDriverGoesOn) {
+    int failures = 0;
     for (const char* line : {"fly away", "tick -1", "tick many", "date 2026-02-30", "date tomorrow", "call",
                              "call Nobody.nothing 1", "call Global.add_exp \"open", "shot"}) {
         std::string answer = sim.run_line(line);
         EXPECT_EQ(answer.rfind("error: ", 0), 0u) << line << " -> " << answer;
         EXPECT_EQ(answer.find('\n'), std::string::npos) << line;
+        EXPECT_EQ(sim.failures(), ++failures) << line;
     }
     EXPECT_EQ(sim.run_line("tick 3"), "ok");
     EXPECT_EQ(sim.run_line("frame 2"), "ok");
     EXPECT_EQ(sim.run_line("date 2028-02-29"), "ok");
     EXPECT_EQ(sim.calendar().today().day, 29);
     EXPECT_EQ(sim.run_line("   # a comment"), "");
-    EXPECT_EQ(sim.failed_expects(), 0);
+    EXPECT_EQ(sim.failures(), failures);
 }
 
 TEST_F(SimTest, TickRunsTheClockItselfAndFramesLetTheWorldTimerRunIt) {
@@ -155,15 +157,15 @@ TEST_F(SimTest, ExpectComparesDumpValuesAndCountsFailures) {
     sim.audio().play_effect("deny");
     EXPECT_EQ(sim.run_line("expect sounds.1 \"deny\""), "ok");
     EXPECT_EQ(sim.run_line("expect sounds [\"coin\", \"deny\"]"), "ok");
-    EXPECT_EQ(sim.failed_expects(), 0);
+    EXPECT_EQ(sim.failures(), 0);
     EXPECT_EQ(sim.run_line("expect sounds.0 \"deny\""), "FAIL sounds.0: expected \"deny\", got \"coin\"");
     EXPECT_EQ(sim.run_line("expect sounds.7 \"deny\"").rfind("FAIL sounds.7", 0), 0u);
-    EXPECT_EQ(sim.failed_expects(), 2);
+    EXPECT_EQ(sim.failures(), 2);
     // Numbers in the game's own records compare by value too.
     EXPECT_EQ(sim.run_line("expect player_data.silver 300.0"), "ok");
     EXPECT_EQ(sim.run_line("expect player_data.silver 301"),
               "FAIL player_data.silver: expected 301, got 300");
-    EXPECT_EQ(sim.failed_expects(), 3);
+    EXPECT_EQ(sim.failures(), 3);
     // The next command after a dump starts the list of sounds over.
     sim.run_line("frame");
     EXPECT_EQ(sim.run_line("expect sounds []"), "ok");
@@ -207,7 +209,7 @@ TEST(SimRestart, KeepsTheSameUserDirectory) {
     EXPECT_EQ(sim.files().read("marker.txt").value_or(""), "kept");
     EXPECT_TRUE(fs::exists(dir.path / "marker.txt"));
     EXPECT_TRUE(fs::exists(dir.path / "pd.frm"));
-    EXPECT_EQ(sim.failed_expects(), 0);
+    EXPECT_EQ(sim.failures(), 0);
 
     // A second driver on the same directory is the next start of the game.
     sim.finish();

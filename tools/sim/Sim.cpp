@@ -131,22 +131,29 @@ nlohmann::json Sim::state() {
 std::string Sim::run_line(const std::string& line) {
     std::string error;
     auto words = split_words(line, error);
-    if (!words) return "error: " + error;
+    if (!words) return counted("error: " + error);
     if (words->empty()) return {};
     const std::string& name = words->front();
     auto it = commands_.find(name);
-    if (it == commands_.end()) return "error: unknown command '" + name + "'";
-    if (finished_) return "error: the game has quit";
+    if (it == commands_.end()) return counted("error: unknown command '" + name + "'");
+    if (finished_) return counted("error: the game has quit");
     if (sounds_read_ && name != "dump" && name != "expect") {
         audio_.clear();
         sounds_read_ = false;
     }
+    std::string answer;
     try {
-        return (this->*(it->second))(*words);
+        answer = (this->*(it->second))(*words);
     } catch (const std::exception& e) {
-        if (name.rfind("expect", 0) == 0) ++failed_expects_;
-        return "error: " + name + ": " + e.what();
+        answer = "error: " + name + ": " + e.what();
     }
+    return counted(std::move(answer));
+}
+
+// A renamed node or operation must fail the scripts that use it, so every error counts.
+std::string Sim::counted(std::string answer) {
+    if (answer.starts_with("error:") || answer.starts_with("FAIL")) ++failures_;
+    return answer;
 }
 
 void Sim::run_frames(int n) {
@@ -304,7 +311,6 @@ std::string Sim::cmd_date(const Words& w) {
 
 std::string Sim::cmd_expect(const Words& w) {
     if (w.size() < 3) {
-        ++failed_expects_;
         return "error: expect needs KEY VALUE";
     }
     std::string joined;
@@ -312,17 +318,14 @@ std::string Sim::cmd_expect(const Words& w) {
     std::string error;
     auto wanted = parse_value(joined, true, error);
     if (!wanted) {
-        ++failed_expects_;
         return "error: " + error;
     }
     nlohmann::json all = state();
     const nlohmann::json* got = find_path(all, w[1]);
     if (!got) {
-        ++failed_expects_;
         return "FAIL " + w[1] + ": nothing there, expected " + json_line(*wanted);
     }
     if (same_value(*got, *wanted)) return "ok";
-    ++failed_expects_;
     return "FAIL " + w[1] + ": expected " + json_line(*wanted) + ", got " + json_line(*got);
 }
 
@@ -371,14 +374,10 @@ std::string Sim::cmd_remember(const Words&) {
 }
 
 std::string Sim::cmd_expect_unchanged(const Words&) {
-    if (remembered_.is_null()) {
-        ++failed_expects_;
-        return "error: nothing remembered yet";
-    }
+    if (remembered_.is_null()) return "error: nothing remembered yet";
     std::vector<std::string> differences;
     diff_values(remembered_, lasting_state(), "", differences);
     if (differences.empty()) return "ok";
-    ++failed_expects_;
     std::string line = "FAIL changed:";
     for (const auto& d : differences) line += " " + d + ";";
     return line;

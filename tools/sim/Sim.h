@@ -43,7 +43,8 @@ public:
     // Closes the game (its on_quit runs once); later commands are refused.
     void finish();
     bool quit_requested() const { return quit_; }
-    int failed_expects() const { return failed_expects_; }
+    // Answers that were an error or a failed expect.
+    int failures() const { return failures_; }
 
     orvik::Game& game() { return *game_; }
     engine::FileStore& files() { return *files_; }
@@ -80,6 +81,7 @@ private:
     engine::Node* node_at(const Words& w, std::string& error);
     std::string tap_node(engine::Node& node);
     void run_frames(int n);
+    std::string counted(std::string answer);
 
     SimOptions options_;
     std::unique_ptr<engine::FileStore> files_;
@@ -94,7 +96,7 @@ private:
     bool sounds_read_ = false;
     bool quit_ = false;
     bool finished_ = false;
-    int failed_expects_ = 0;
+    int failures_ = 0;
     nlohmann::json remembered_;
 };
 

@@ -64,10 +64,18 @@ int main(int argc, char** argv) {
 
     sim::Sim sim(options);
     std::string line;
+    int line_number = 0, first_failure = 0;
     while (!sim.quit_requested() && std::getline(in, line)) {
+        ++line_number;
+        int before = sim.failures();
         std::string answer = sim.run_line(line);
         if (!answer.empty()) std::cout << answer << std::endl;
+        if (sim.failures() > before && first_failure == 0) first_failure = line_number;
     }
     sim.finish();
-    return sim.failed_expects() > 0 ? 1 : 0;
+    if (sim.failures() == 0) return 0;
+    // The answers are on standard output; say where to look among them.
+    std::cerr << "orvik-sim: " << sim.failures() << (sim.failures() == 1 ? " command" : " commands")
+              << " failed, the first on line " << first_failure << "\n";
+    return 1;
 }
