@@ -121,6 +121,14 @@ void SdlCanvas::set_letterbox(Letterbox box) {
         glyphs_.clear();
     }
     box_ = box;
+    // Nothing is drawn on the bars: a shape reaching past the logical space is cut at its edge.
+    engine::Rect p =
+        box_.to_pixels(engine::Rect{0, 0, float(engine::LOGICAL_WIDTH), float(engine::LOGICAL_HEIGHT)});
+    int x0 = int(std::lround(p.x));
+    int y0 = int(std::lround(p.y));
+    clip_ = {x0, y0, int(std::lround(p.x + p.w)) - x0, int(std::lround(p.y + p.h)) - y0};
+    if (renderer_) SDL_RenderSetClipRect(renderer_, &clip_);
+    direct_covers_ = covers_target();
 }
 
 void SdlCanvas::log_once(const std::string& what) {
@@ -168,8 +176,10 @@ bool SdlCanvas::inside_last_opaque(const SDL_Rect* rects, int count) const {
 
 void SdlCanvas::fill_pixel_rects(const SDL_Rect* rects, int count, engine::Color color) {
     if (count <= 0) return;
-    bool blendable = direct_ && direct_->format->format == SDL_PIXELFORMAT_ARGB8888;
-    if (direct_ && (color.a == 255 || (blendable && color.a > 0))) {
+    // Fills straight into the surface skip the renderer's clipping, so only where no bar is.
+    bool direct = direct_ && direct_covers_;
+    bool blendable = direct && direct_->format->format == SDL_PIXELFORMAT_ARGB8888;
+    if (direct && (color.a == 255 || (blendable && color.a > 0))) {
         SDL_RenderFlush(renderer_);  // what was drawn before must be under this
         Uint32 pixel = 0;
         if (color.a == 255)
@@ -249,20 +259,21 @@ void SdlCanvas::fill_rounded_rect(engine::Rect r, float radius, engine::Color co
     float left = p.x;
     float right = p.x + p.w;
     spans_.clear();
-    auto row = [&](int y) {
-        float yc = float(y) + 0.5f;
-        float dy = yc < float(top) + rad ? float(top) + rad - yc : yc - (float(bottom) - rad);
+    // dy: how far the row's middle lies beyond the corners' centres, 0 once level with them.
+    auto row = [&](int y, float dy) {
+        dy = std::max(0.0f, dy);
         float inset = rad - std::sqrt(std::max(0.0f, rad * rad - dy * dy));
         int x0 = int(std::lround(left + inset));
         int x1 = int(std::lround(right - inset));
         if (x1 > x0) spans_.push_back({x0, y, x1 - x0, 1});
     };
     int band = std::min(int(std::ceil(rad)), (bottom - top) / 2);
-    for (int y = top; y < top + band; ++y) row(y);
+    for (int y = top; y < top + band; ++y) row(y, float(top) + rad - (float(y) + 0.5f));
     int x0 = int(std::lround(left));
     if (bottom - band > top + band)
         spans_.push_back({x0, top + band, int(std::lround(right)) - x0, bottom - top - 2 * band});
-    for (int y = std::max(bottom - band, top + band); y < bottom; ++y) row(y);
+    for (int y = std::max(bottom - band, top + band); y < bottom; ++y)
+        row(y, float(y) + 0.5f - (float(bottom) - rad));
     fill_pixel_rects(spans_.data(), int(spans_.size()), color);
 }
 

@@ -40,6 +40,7 @@ public:
     // canvas then relies on drawing onto that renderer through itself only.
     void set_direct_target(SDL_Surface* surface) {
         direct_ = surface;
+        direct_covers_ = covers_target();
         last_opaque_.clear();
     }
     // True when clear() paints every pixel of the target, so no bars need blackening first.
@@ -100,6 +101,8 @@ private:
     std::vector<SDL_Rect> spans_;  // reused rows of rounded shapes
     SDL_BlendMode blend_ = SDL_BLENDMODE_BLEND;
     SDL_Surface* direct_ = nullptr;
+    bool direct_covers_ = false;  // covers_target(), kept with the letterbox and the target
+    SDL_Rect clip_{0, 0, 0, 0};   // the logical space in output pixels
     // The last shape filled opaque straight into the surface, with its pixel value, while
     // nothing has been drawn since: a see-through fill inside it (a bordered panel's face
     // over its border) is then one colour, worked out once and filled without blending.

@@ -13,9 +13,10 @@ namespace platform {
 
 struct WindowOptions {
     std::string title = "Orvik";
-    // A phone-shaped window by default; the logical space is letterboxed into any size.
-    int width = 405;
-    int height = 720;
+    // 0 x 0: the largest portrait window of the game's shape that fits the screen's
+    // usable area. The logical space is letterboxed into any size.
+    int width = 0;
+    int height = 0;
     bool fullscreen = false;
 };
 
@@ -49,6 +50,7 @@ public:
     std::optional<engine::Vec2> from_finger(float x, float y) const;
 
 private:
+    void fit_to_screen();
     bool save_frame(const std::string& path);
 
     SDL_Window* window_ = nullptr;

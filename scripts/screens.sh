@@ -144,7 +144,7 @@ frame 20
 SIM
 
 # A ripe crop and the goods of its harvest on their way to the shop.
-scene harvest_flying <<'SIM'
+scene harvest_flying <<SIM
 call FarmManager.buy_plot 1
 tick 10
 call Global.close_all_UI_for_plots

@@ -29,8 +29,8 @@ protected:
         fs::remove_all(dir_, ec);
     }
 
-    Outcome run(const std::string& args) {
-        std::string cmd = "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy '" + std::string(ORVIK_APP_BIN) +
+    Outcome run(const std::string& args, const std::string& env = "SDL_VIDEODRIVER=offscreen") {
+        std::string cmd = "env " + env + " SDL_AUDIODRIVER=dummy '" + std::string(ORVIK_APP_BIN) +
                           "' --user-dir '" + (dir_ / "user").string() + "' " + args + " 2>/dev/null";
         Outcome r;
         FILE* p = popen(cmd.c_str(), "r");
@@ -74,6 +74,14 @@ TEST_F(App, SavesAScreenshotOfItsWindow) {
 
 TEST_F(App, QuitsAfterTheGivenTime) {
     EXPECT_EQ(run("--quit-after 0.5").status, 0);
+}
+
+// SDL falls back to drawing nowhere when it finds no screen; the game must not then run
+// and save unseen.
+TEST_F(App, WithoutADisplayRefusesToRunUnseen) {
+    Outcome r = run("--quit-after 0.5", "-u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER");
+    EXPECT_EQ(r.status, 1);
+    EXPECT_FALSE(fs::exists(dir_ / "user" / "pd.frm"));
 }
 
 TEST_F(App, RefusesUnknownOptions) {

@@ -3,6 +3,7 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -14,6 +15,7 @@
 #include "engine/Node.h"
 #include "platform/EnvGuard.h"
 #include "platform/Frame.h"
+#include "platform/Letterbox.h"
 #include "platform/Offscreen.h"
 #include "platform/SdlCanvas.h"
 
@@ -254,6 +256,41 @@ TEST(CanvasFonts, MissingFontFilesStillDrawShapes) {
         SDL_RenderPresent(renderer);
         EXPECT_EQ(static_cast<const Uint32*>(surface->pixels)[0] & 0xFFFFFF, 0x010203u);
     }
+    SDL_DestroyRenderer(renderer);
+    SDL_FreeSurface(surface);
+}
+
+// In a wide window the bars stay black, whatever reaches past the logical space; and a
+// rounded shape at a scale that leaves its corners fractional has no gap in its rows.
+TEST(CanvasFills, LetterboxedDrawingStaysInsideAndRoundedRowsAreWhole) {
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 900, 500, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Renderer* renderer = surface ? SDL_CreateSoftwareRenderer(surface) : nullptr;
+    ASSERT_TRUE(renderer) << SDL_GetError();
+    SDL_FillRect(surface, nullptr, 0);
+    const platform::Letterbox box = platform::fit_logical(900, 500);
+    {
+        platform::SdlCanvas canvas(renderer);
+        canvas.set_letterbox(box);
+        canvas.fill_rect({-100, 1200, 920, 200}, {40, 160, 40, 255});  // a hedge wider than the space
+        canvas.fill_circle({700, 1270}, 80, {40, 160, 40, 255});
+        canvas.fill_rounded_rect({100, 100, 300, 200}, 13.7f, {250, 240, 200, 255});
+        SDL_RenderPresent(renderer);
+    }
+    auto px = [&](int x, int y) {
+        return static_cast<const Uint32*>(surface->pixels)[y * 900 + x] & 0xFFFFFF;
+    };
+    int left = int(std::lround(box.offset_x)), right = int(std::lround(box.offset_x + 720 * box.scale));
+    int on_bars = 0;
+    for (int y = 0; y < 500; ++y)
+        for (int x = 0; x < 900; ++x) on_bars += (x < left || x >= right) && px(x, y) != 0;
+    EXPECT_EQ(on_bars, 0);
+    // The rows level with the corners' centres and below them are full width.
+    engine::Rect r = box.to_pixels(engine::Rect{100, 100, 300, 200});
+    int x0 = int(std::lround(r.x)) + 1, x1 = int(std::lround(r.x + r.w)) - 2;
+    int y_from = int(std::ceil(std::lround(r.y) + 13.7f * box.scale - 0.5f)), y_to = int(r.y + r.h / 2);
+    int gaps = 0;
+    for (int y = y_from; y < y_to; ++y) gaps += px(x0, y) == 0 || px(x1, y) == 0;
+    EXPECT_EQ(gaps, 0);
     SDL_DestroyRenderer(renderer);
     SDL_FreeSurface(surface);
 }
