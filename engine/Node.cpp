@@ -172,6 +172,15 @@ Node* Node::get_node(std::string_view path) const {
     return const_cast<Node*>(at);
 }
 
+void Node::set_name(std::string name) {
+    if (parent_) {
+        name_ = unique_child_name(*parent_, std::move(name), this);
+        return;
+    }
+    std::replace(name.begin(), name.end(), '/', '_');  // a slash would break paths
+    name_ = std::move(name);
+}
+
 std::string Node::path() const {
     std::vector<const std::string*> parts;
     for (const Node* n = this; n; n = n->parent_) parts.push_back(&n->name_);

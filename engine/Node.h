@@ -23,7 +23,8 @@ public:
     Node& operator=(const Node&) = delete;
 
     const std::string& name() const { return name_; }
-    void set_name(std::string name) { name_ = std::move(name); }
+    // Under a parent the name is made unique among the siblings, as add_child does, so a path names one node.
+    void set_name(std::string name);
 
     Node* parent() const { return parent_; }
     SceneTree* tree() const { return tree_; }

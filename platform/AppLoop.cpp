@@ -8,6 +8,7 @@
 #include "Game.h"
 #include "engine/Log.h"
 #include "platform/FramePacer.h"
+#include "platform/KeyBindings.h"
 #include "platform/SdlWindow.h"
 #include "platform/TapGesture.h"
 
@@ -180,16 +181,15 @@ private:
 
     void handle_key(const SDL_KeyboardEvent& k) {
         if (k.repeat) return;
-        switch (k.keysym.sym) {
-            case SDLK_ESCAPE:
-            case SDLK_AC_BACK:
+        auto action = key_action(k.keysym.sym);
+        if (!action) return;
+        switch (*action) {
+            case KeyAction::Back:
                 if (game_.close_top_screen()) pacer_.request_redraw();
                 break;
-            case SDLK_F11:
+            case KeyAction::ToggleFullscreen:
                 window_.toggle_fullscreen();
                 pacer_.request_redraw();
-                break;
-            default:
                 break;
         }
     }

@@ -7,6 +7,8 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <set>
+#include <sstream>
 #include <string>
 
 #include "Farm_nodes/World.h"
@@ -230,14 +232,109 @@ TEST(SimRestart, KeepsTheSameMemoryStore) {
     EXPECT_EQ(sim.files().read("marker.txt").value_or(""), "kept");
 }
 
-TEST_F(SimTest, ShotWritesAPng) {
+TEST_F(SimTest, ShotWritesAPngIntoAFolderThatIsThereAndMakesNone) {
     TempDir dir;
-    fs::path file = dir.path / "sub" / "farm.png";
+    const fs::path missing = dir.path / "sub";
+    for (const std::string& line :
+         {"shot " + (missing / "farm.png").string(), "shot " + (dir.path / "farm.jpg").string(),
+          "shot " + (dir.path / "farm").string()}) {
+        EXPECT_EQ(sim.run_line(line).rfind("error: shot", 0), 0u) << line;
+    }
+    EXPECT_FALSE(fs::exists(missing));
+    EXPECT_TRUE(fs::is_empty(dir.path));
+
+    const fs::path file = dir.path / "farm.png";
     EXPECT_EQ(sim.run_line("shot " + file.string()), "ok " + file.string());
     std::ifstream in(file, std::ios::binary);
     std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     ASSERT_GT(bytes.size(), 100u);
     EXPECT_EQ(bytes.substr(1, 3), "PNG");
+}
+
+TEST_F(SimTest, ExtraWordsAfterACommandAreAnErrorNamingItsUsage) {
+    struct Case {
+        const char* line;
+        const char* usage;
+    } cases[] = {
+        {"tick 3 4", "tick [N]"},
+        {"frame 1 2", "frame [N]"},
+        {"tap /root/World x", "tap PATH"},
+        {"restart now", "restart"},
+        {"focus please", "focus"},
+        {"date 2026-01-02 noon", "date YYYY-MM-DD"},
+        {"quit now", "quit"},
+        {"remember all", "remember"},
+        {"key Escape F11", "key NAME"},
+        {"dump player_data settings", "dump [KEY]"},
+        {"expect player_data.level", "expect KEY VALUE"},
+    };
+    for (const Case& c : cases) {
+        std::string answer = sim.run_line(c.line);
+        EXPECT_TRUE(answer.starts_with("error: ") && answer.ends_with(std::string(": ") + c.usage))
+            << c.line << " -> " << answer;
+    }
+    EXPECT_FALSE(sim.quit_requested());
+    EXPECT_EQ(sim.calendar().today().day, 1);
+}
+
+TEST_F(SimTest, AnUnknownOperationNamesTheOnesThatExist) {
+    std::string answer = sim.run_line("call Global.add_experience 30");
+    EXPECT_EQ(answer.rfind("error: unknown operation Global.add_experience; Global has ", 0), 0u) << answer;
+    EXPECT_NE(answer.find(" add_exp,"), std::string::npos) << answer;
+    answer = sim.run_line("call Globl.add_exp 30");
+    EXPECT_NE(answer.find("the owners are "), std::string::npos) << answer;
+    EXPECT_NE(answer.find("FarmManager"), std::string::npos) << answer;
+    EXPECT_EQ(sim.run_line("expect player_data.level 1"), "ok");
+}
+
+TEST_F(SimTest, HelpListsTheCommandsAndEveryOperation) {
+    std::string answer = sim.run_line("help");
+    for (const char* usage :
+         {"\ntick [N]\n", "\nkey NAME\n", "\nexpect KEY VALUE\n", "\ncall Global.add_exp\n"})
+        EXPECT_NE(("\n" + answer).find(usage), std::string::npos) << usage;
+    const auto operations = sim.game().operations().names();
+    EXPECT_TRUE(answer.ends_with(" commands, " + std::to_string(operations.size()) + " operations"))
+        << answer;
+    EXPECT_EQ(sim.failures(), 0);
+}
+
+TEST_F(SimTest, KeysDoWhatTheWindowDoesWithThem) {
+    EXPECT_EQ(sim.run_line("key Escape"), "ok Escape: nothing to close");
+    ASSERT_EQ(sim.run_line("call Global.open_Credits_UI"), "true");
+    EXPECT_NE(sim.run_line("dump screens"), "[]");
+    EXPECT_EQ(sim.run_line("key escape"), "ok Escape closed the top screen");
+    EXPECT_EQ(sim.run_line("dump screens"), "[]");
+    // The phone's back button is the same key to the game.
+    ASSERT_EQ(sim.run_line("call Global.open_Credits_UI"), "true");
+    EXPECT_EQ(sim.run_line("key Back"), "ok Back closed the top screen");
+    EXPECT_EQ(sim.run_line("key F11"), "ok F11: fullscreen on");
+    EXPECT_EQ(sim.run_line("key F11"), "ok F11: fullscreen off");
+    EXPECT_EQ(sim.failures(), 0);
+    EXPECT_EQ(sim.run_line("key Q"),
+              "error: the window does nothing with the key Q; its keys are Escape, Back, F11");
+}
+
+TEST_F(SimTest, TreeListsEveryNodeBelowItsParent) {
+    sim.run_line("call Global.open_build_menu");
+    sim.run_line("frame 30");
+    // A name with a slash would make a path whose parent is nowhere in the tree.
+    auto* odd = sim.game().world()->ui()->make_child<TapTarget>("odd", engine::Rect{});
+    odd->set_name("a/b");
+    odd->make_child<TapTarget>("inside", engine::Rect{});
+    std::string answer = sim.run_line("tree");
+    std::set<std::string> listed;
+    std::istringstream lines(answer);
+    std::size_t count = 0;
+    for (std::string line; std::getline(lines, line);) {
+        if (!line.starts_with("/")) continue;
+        std::string path = line.substr(0, line.find(' '));
+        if (count++ > 0) {
+            EXPECT_TRUE(listed.count(path.substr(0, path.rfind('/')))) << path << " before its parent";
+        }
+        listed.insert(path);
+    }
+    EXPECT_GT(count, 50u);
+    EXPECT_TRUE(listed.count("/root/World/UI/a_b/inside"));
 }
 
 }  // namespace

@@ -111,4 +111,8 @@ bool same_value(const nlohmann::json& a, const nlohmann::json& b) {
     return a == b;
 }
 
+std::string json_line(const nlohmann::json& j) {
+    return j.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
 }  // namespace sim

@@ -21,6 +21,9 @@ std::optional<nlohmann::json> parse_value(const std::string& word, bool bare_wor
 // An empty path is the whole value. nullptr when the path names nothing.
 const nlohmann::json* find_path(const nlohmann::json& root, std::string_view dotted);
 
+// A value on one line, as the driver answers it (bad UTF-8 replaced, never thrown on).
+std::string json_line(const nlohmann::json& j);
+
 // Deep equality in which numbers compare by value, so 2 equals 2.0 and 3u equals 3.
 bool same_value(const nlohmann::json& a, const nlohmann::json& b);
 

@@ -1,15 +1,19 @@
 #include "Sim.h"
 
+#include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <limits>
 
 #include "Farm_nodes/World.h"
 #include "PressButton.h"
 #include "ScriptValues.h"
 #include "TreeQuery.h"
 #include "engine/Log.h"
+#include "platform/KeyBindings.h"
 #include "platform/Offscreen.h"
 
 namespace sim {
@@ -30,10 +34,6 @@ std::string point_text(engine::Vec2 p) {
     char buf[64];
     std::snprintf(buf, sizeof buf, "(%g, %g)", static_cast<double>(p.x), static_cast<double>(p.y));
     return buf;
-}
-
-std::string json_line(const nlohmann::json& j) {
-    return j.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 
 bool leap_year(int y) {
@@ -59,25 +59,30 @@ std::optional<engine::Date> parse_date(const std::string& s) {
     return date;
 }
 
+constexpr std::size_t ANY = std::numeric_limits<std::size_t>::max();
+
 }  // namespace
 
 Sim::Sim(SimOptions options) : options_(std::move(options)) {
     commands_ = {
-        {"tick", &Sim::cmd_tick},
-        {"frame", &Sim::cmd_frame},
-        {"tap", &Sim::cmd_tap},
-        {"press", &Sim::cmd_press},
-        {"call", &Sim::cmd_call},
-        {"dump", &Sim::cmd_dump},
-        {"tree", &Sim::cmd_tree},
-        {"shot", &Sim::cmd_shot},
-        {"restart", &Sim::cmd_restart},
-        {"focus", &Sim::cmd_focus},
-        {"date", &Sim::cmd_date},
-        {"expect", &Sim::cmd_expect},
-        {"quit", &Sim::cmd_quit},
-        {"remember", &Sim::cmd_remember},
-        {"expect_unchanged", &Sim::cmd_expect_unchanged},
+        {"tick", {&Sim::cmd_tick, 0, 1, "tick [N]"}},
+        {"frame", {&Sim::cmd_frame, 0, 1, "frame [N]"}},
+        {"tap", {&Sim::cmd_tap, 1, 1, "tap PATH"}},
+        {"press", {&Sim::cmd_press, 1, 1, "press PATH"}},
+        {"key", {&Sim::cmd_key, 1, 1, "key NAME"}},
+        {"call", {&Sim::cmd_call, 1, ANY, "call Owner.operation ARGS"}},
+        {"dump", {&Sim::cmd_dump, 0, 1, "dump [KEY]"}},
+        {"tree", {&Sim::cmd_tree, 0, 1, "tree [PATH]"}},
+        {"shot", {&Sim::cmd_shot, 1, 1, "shot FILE.png"}},
+        {"restart", {&Sim::cmd_restart, 0, 0, "restart"}},
+        {"focus", {&Sim::cmd_focus, 0, 0, "focus"}},
+        {"date", {&Sim::cmd_date, 1, 1, "date YYYY-MM-DD"}},
+        // The value may be JSON with spaces in it: the words after the key are joined.
+        {"expect", {&Sim::cmd_expect, 2, ANY, "expect KEY VALUE"}},
+        {"remember", {&Sim::cmd_remember, 0, 0, "remember"}},
+        {"expect_unchanged", {&Sim::cmd_expect_unchanged, 0, 0, "expect_unchanged"}},
+        {"help", {&Sim::cmd_help, 0, 0, "help"}},
+        {"quit", {&Sim::cmd_quit, 0, 0, "quit"}},
     };
     open_store();
     start_game();
@@ -135,15 +140,21 @@ std::string Sim::run_line(const std::string& line) {
     if (words->empty()) return {};
     const std::string& name = words->front();
     auto it = commands_.find(name);
-    if (it == commands_.end()) return counted("error: unknown command '" + name + "'");
+    if (it == commands_.end()) return counted("error: unknown command '" + name + "' (help lists them)");
     if (finished_) return counted("error: the game has quit");
+    const Command& command = it->second;
+    std::size_t args = words->size() - 1;
+    if (args < command.min_args || args > command.max_args)
+        return counted("error: " + name +
+                       (args > command.max_args ? " takes no more words" : " needs more words") + ": " +
+                       command.usage);
     if (sounds_read_ && name != "dump" && name != "expect") {
         audio_.clear();
         sounds_read_ = false;
     }
     std::string answer;
     try {
-        answer = (this->*(it->second))(*words);
+        answer = (this->*command.run)(*words);
     } catch (const std::exception& e) {
         answer = "error: " + name + ": " + e.what();
     }
@@ -180,15 +191,11 @@ std::string Sim::cmd_frame(const Words& w) {
     return "ok";
 }
 
-engine::Node* Sim::node_at(const Words& w, std::string& error) {
-    if (w.size() < 2) {
-        error = "error: " + w[0] + " needs a node path";
-        return nullptr;
-    }
-    const std::string& path = w[1];
+engine::Node* Sim::node_at(const std::string& path, std::string& error) {
     engine::Node* node =
         path.starts_with("/") ? game_->tree().get_node(path) : game_->tree().root().get_node(path);
-    if (!node || node->is_queued_for_deletion()) {
+    // A node on its way out (itself or under a closing screen) is gone for the player already.
+    if (!node || is_leaving(*node)) {
         error = "error: no node at " + path;
         return nullptr;
     }
@@ -214,14 +221,14 @@ std::string Sim::tap_node(engine::Node& node) {
 
 std::string Sim::cmd_tap(const Words& w) {
     std::string error;
-    engine::Node* node = node_at(w, error);
+    engine::Node* node = node_at(w[1], error);
     if (!node) return error;
     return tap_node(*node);
 }
 
 std::string Sim::cmd_press(const Words& w) {
     std::string error;
-    engine::Node* node = node_at(w, error);
+    engine::Node* node = node_at(w[1], error);
     if (!node) return error;
     // Read before the press: a button that closes its screen is gone after the frame.
     const std::string where = node->path();
@@ -232,8 +239,43 @@ std::string Sim::cmd_press(const Words& w) {
     return "ok pressed " + where;
 }
 
+std::string Sim::cmd_key(const Words& w) {
+    const platform::KeyBinding* key = platform::find_key(w[1]);
+    if (!key)
+        return "error: the window does nothing with the key " + w[1] + "; its keys are " +
+               platform::key_names();
+    switch (key->action) {
+        case platform::KeyAction::Back: {
+            bool closed = game_->close_top_screen();
+            game_->frame(0);
+            return std::string("ok ") + key->name +
+                   (closed ? " closed the top screen" : ": nothing to close");
+        }
+        case platform::KeyAction::ToggleFullscreen:
+            fullscreen_ = !fullscreen_;
+            return std::string("ok ") + key->name + ": fullscreen " + (fullscreen_ ? "on" : "off");
+    }
+    return "error: key " + w[1];
+}
+
+std::string Sim::unknown_operation(const std::string& name) {
+    const std::string owner = name.substr(0, name.find('.'));
+    std::string same_owner, owners;
+    std::string last_owner;
+    // The names come sorted, so each owner's operations are together.
+    for (const std::string& op : game_->operations().names()) {
+        const std::string op_owner = op.substr(0, op.find('.'));
+        if (op_owner == owner) same_owner += (same_owner.empty() ? "" : ", ") + op.substr(owner.size() + 1);
+        if (op_owner != last_owner) owners += (owners.empty() ? "" : ", ") + op_owner;
+        last_owner = op_owner;
+    }
+    if (!same_owner.empty()) return "error: unknown operation " + name + "; " + owner + " has " + same_owner;
+    return "error: unknown operation " + name + "; the owners are " + owners +
+           " (help lists every operation)";
+}
+
 std::string Sim::cmd_call(const Words& w) {
-    if (w.size() < 2) return "error: call needs Owner.operation";
+    if (!game_->operations().has(w[1])) return unknown_operation(w[1]);
     orvik::Operations::Args args;
     for (std::size_t i = 2; i < w.size(); ++i) {
         std::string error;
@@ -260,7 +302,7 @@ std::string Sim::cmd_tree(const Words& w) {
     engine::Node* node = &game_->tree().root();
     if (w.size() >= 2) {
         std::string error;
-        node = node_at(w, error);
+        node = node_at(w[1], error);
         if (!node) return error;
     }
     std::string hidden = hidden_reason(*node);
@@ -272,7 +314,14 @@ std::string Sim::cmd_tree(const Words& w) {
 }
 
 std::string Sim::cmd_shot(const Words& w) {
-    if (w.size() < 2) return "error: shot needs a file name";
+    const std::filesystem::path file(w[1]);
+    std::string extension = file.extension().string();
+    std::transform(extension.begin(), extension.end(), extension.begin(),
+                   [](unsigned char c) { return std::tolower(c); });
+    if (extension != ".png") return "error: shot writes PNG files only: give a name ending in .png";
+    // A mistyped folder would otherwise be made quietly: the folder must be there already.
+    const std::filesystem::path folder = file.has_parent_path() ? file.parent_path() : ".";
+    if (!std::filesystem::is_directory(folder)) return "error: shot: no folder " + folder.string();
     if (!renderer_) {
         // The screenshot never needs a real display or sound card.
         setenv("SDL_VIDEODRIVER", "offscreen", 0);
@@ -280,9 +329,6 @@ std::string Sim::cmd_shot(const Words& w) {
         renderer_ = std::make_unique<platform::OffscreenRenderer>();
     }
     if (!renderer_->ok()) return "error: the offscreen renderer could not start";
-    std::filesystem::path file(w[1]);
-    std::error_code ec;
-    if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
     if (!renderer_->save_png(game_->tree(), w[1])) return "error: could not write " + w[1];
     return "ok " + w[1];
 }
@@ -302,85 +348,19 @@ std::string Sim::cmd_focus(const Words&) {
 }
 
 std::string Sim::cmd_date(const Words& w) {
-    if (w.size() < 2) return "error: date needs YYYY-MM-DD";
     auto date = parse_date(w[1]);
     if (!date) return "error: not a date: " + w[1];
     calendar_.set(*date);
     return "ok";
 }
 
-std::string Sim::cmd_expect(const Words& w) {
-    if (w.size() < 3) {
-        return "error: expect needs KEY VALUE";
-    }
-    std::string joined;
-    for (std::size_t i = 2; i < w.size(); ++i) joined += (i > 2 ? " " : "") + w[i];
-    std::string error;
-    auto wanted = parse_value(joined, true, error);
-    if (!wanted) {
-        return "error: " + error;
-    }
-    nlohmann::json all = state();
-    const nlohmann::json* got = find_path(all, w[1]);
-    if (!got) {
-        return "FAIL " + w[1] + ": nothing there, expected " + json_line(*wanted);
-    }
-    if (same_value(*got, *wanted)) return "ok";
-    return "FAIL " + w[1] + ": expected " + json_line(*wanted) + ", got " + json_line(*got);
-}
-
-// The keys that describe what is on screen or just happened, not what the game keeps.
-static bool is_lasting_key(const std::string& key) {
-    return key != "sounds" && key != "screens";
-}
-
-static void diff_values(const nlohmann::json& before, const nlohmann::json& after, const std::string& path,
-                        std::vector<std::string>& out) {
-    if (out.size() >= 5) return;
-    if (before.is_object() && after.is_object()) {
-        for (auto it = before.begin(); it != before.end(); ++it) {
-            std::string sub = path.empty() ? it.key() : path + "." + it.key();
-            auto other = after.find(it.key());
-            if (other == after.end())
-                out.push_back(sub + " is gone");
-            else
-                diff_values(*it, *other, sub, out);
-        }
-        for (auto it = after.begin(); it != after.end(); ++it)
-            if (!before.contains(it.key()))
-                out.push_back((path.empty() ? "" : path + ".") + it.key() + " is new");
-        return;
-    }
-    if (before.is_array() && after.is_array() && before.size() == after.size()) {
-        for (std::size_t i = 0; i < before.size(); ++i)
-            diff_values(before[i], after[i], path + "." + std::to_string(i), out);
-        return;
-    }
-    if (!same_value(before, after))
-        out.push_back(path + ": " + json_line(before) + " became " + json_line(after));
-}
-
-// remember: keeps the lasting part of the state, for a later expect_unchanged (after a restart, say).
-nlohmann::json Sim::lasting_state() {
-    nlohmann::json all = state();
-    for (auto it = all.begin(); it != all.end();)
-        it = is_lasting_key(it.key()) ? std::next(it) : all.erase(it);
-    return all;
-}
-
-std::string Sim::cmd_remember(const Words&) {
-    remembered_ = lasting_state();
-    return "ok remembered " + std::to_string(remembered_.size()) + " keys";
-}
-
-std::string Sim::cmd_expect_unchanged(const Words&) {
-    if (remembered_.is_null()) return "error: nothing remembered yet";
-    std::vector<std::string> differences;
-    diff_values(remembered_, lasting_state(), "", differences);
-    if (differences.empty()) return "ok";
-    std::string line = "FAIL changed:";
-    for (const auto& d : differences) line += " " + d + ";";
-    return line;
+std::string Sim::cmd_help(const Words&) {
+    std::string out;
+    for (const auto& [name, command] : commands_) out += std::string(command.usage) + "\n";
+    const std::vector<std::string> operations = game_->operations().names();
+    for (const std::string& op : operations) out += "call " + op + "\n";
+    return out + "ok " + std::to_string(commands_.size()) + " commands, " +
+           std::to_string(operations.size()) + " operations";
 }
 
 std::string Sim::cmd_quit(const Words&) {

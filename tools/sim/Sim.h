@@ -55,7 +55,14 @@ public:
 
 private:
     using Words = std::vector<std::string>;
-    using Command = std::string (Sim::*)(const Words&);
+    using Handler = std::string (Sim::*)(const Words&);
+    // One command of the driver: how many words it takes after its name, and its usage for `help`.
+    struct Command {
+        Handler run;
+        std::size_t min_args;
+        std::size_t max_args;
+        const char* usage;
+    };
 
     void open_store();
     void start_game();
@@ -63,6 +70,7 @@ private:
     std::string cmd_frame(const Words& w);
     std::string cmd_tap(const Words& w);
     std::string cmd_press(const Words& w);
+    std::string cmd_key(const Words& w);
     std::string cmd_call(const Words& w);
     std::string cmd_dump(const Words& w);
     std::string cmd_tree(const Words& w);
@@ -74,11 +82,14 @@ private:
     std::string cmd_quit(const Words& w);
     std::string cmd_remember(const Words& w);
     std::string cmd_expect_unchanged(const Words& w);
+    std::string cmd_help(const Words& w);
     // The dump without what only describes the screen or the last moment.
     nlohmann::json lasting_state();
 
     // The node at a path, or an error answer in `error`.
-    engine::Node* node_at(const Words& w, std::string& error);
+    engine::Node* node_at(const std::string& path, std::string& error);
+    // Why an operation name names nothing, with the names that exist.
+    std::string unknown_operation(const std::string& name);
     std::string tap_node(engine::Node& node);
     void run_frames(int n);
     std::string counted(std::string answer);
@@ -91,6 +102,8 @@ private:
     std::unique_ptr<orvik::Game> game_;
     std::unique_ptr<platform::OffscreenRenderer> renderer_;
     std::map<std::string, Command, std::less<>> commands_;
+    // The window's fullscreen switch, which F11 flips; there is no window to show it.
+    bool fullscreen_ = false;
     // The sounds list starts over with the first command after a dump or expect, so a run
     // of expects all see the same sounds.
     bool sounds_read_ = false;

@@ -8,6 +8,12 @@
 
 namespace sim {
 
+bool is_leaving(const engine::Node& node) {
+    for (const engine::Node* at = &node; at; at = at->parent())
+        if (at->is_queued_for_deletion()) return true;
+    return false;
+}
+
 std::string hidden_reason(const engine::Node& node) {
     for (const engine::Node* at = &node; at; at = at->parent()) {
         if (at->visible()) continue;
@@ -66,6 +72,8 @@ bool is_within(const engine::Node* node, const engine::Node* ancestor) {
     return false;
 }
 
+// Parents before their children, and a hidden or leaving node takes its subtree with it, so every
+// line's parent is listed above it.
 static void list_into(const engine::Node& node, std::vector<std::string>& out) {
     if (!node.visible() || node.is_queued_for_deletion()) return;
     std::string line = node.path();

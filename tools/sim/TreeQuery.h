@@ -7,6 +7,9 @@
 
 namespace sim {
 
+// Whether the node or one of its ancestors is queued for freeing: gone at the end of the frame.
+bool is_leaving(const engine::Node& node);
+
 // Why a node would not be seen or tapped: "" when it is shown, otherwise a reason
 // naming the node (itself or an ancestor) that hides it.
 std::string hidden_reason(const engine::Node& node);
