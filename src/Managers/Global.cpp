@@ -56,6 +56,7 @@ Global::Global(Game& game)
       tokens_quant(token_keys("q_", ""), TOKEN_START_COUNT),
       tokens_timers(token_keys("", ""), 0),
       tokens_timers_max(token_keys("", "_max"), 0),
+      tutorial(game),
       game_(game) {}
 
 // --- start-up ---
@@ -77,14 +78,13 @@ void Global::start() {
     game_.SaveLoadManager->Load_configure();
     check_for_rewarded_chest();
     get_current_date();
-    // A player who finished the first quest while its screen was open moves on at the next start.
-    if (settings.tutorial_stage == 22 && game_.QuestManager->is_quest_complete("3")) set_tutorial_stage(23);
+    tutorial.on(TutorialEvent::GameStarted);
 }
 
 void Global::world_ready() {
     World* world = game_.world();
     if (!world) return;
-    if (settings.tutorial_stage == 1337)
+    if (tutorial.over())
         if (engine::Node* panel = world->find_child("tutorial_panel")) panel->queue_free();
     if (flag_cloud_load) {
         // The game stands still until it is started again on the files the cloud load wrote.
@@ -174,7 +174,7 @@ void Global::level_up() {
     open_levelup_UI(player_data.level);
     game_.AchievementManager->try_to_unlock_zone_ach(player_data.level);
     game_.AchievementManager->increment_achievement(AchievementManager::ACH_LEVEL, 1);
-    if (settings.tutorial_stage == 20) set_tutorial_stage(20);
+    tutorial.on(TutorialEvent::LevelUp);
 }
 
 // --- crops ---
@@ -354,15 +354,6 @@ void Global::get_current_date() {
             open_daily_chest_UI();
     }
     game_.SaveLoadManager->Save_date();
-}
-
-// --- tutorial ---
-
-void Global::set_tutorial_stage(int stage) {
-    if (settings.tutorial_stage == 1337) return;
-    settings.tutorial_stage = stage;
-    game_.SaveLoadManager->Save_configure();
-    // Showing the stage's panels and pointers comes with the tutorial itself.
 }
 
 }  // namespace orvik

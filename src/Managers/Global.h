@@ -7,6 +7,7 @@
 
 #include "Items/Inventory.h"
 #include "Managers/GlobalRecords.h"
+#include "Managers/Tutorial.h"
 #include "engine/Platform.h"
 #include "engine/Receiver.h"
 #include "engine/Signal.h"
@@ -250,8 +251,10 @@ public:
     void get_current_date();
 
     // --- tutorial ---
+    // Its stages and moves; the stage itself is settings.tutorial_stage.
+    Tutorial tutorial;
     int get_tutorial_stage() const { return settings.tutorial_stage; }
-    void set_tutorial_stage(int stage);
+    void set_tutorial_stage(int stage) { tutorial.set_stage(static_cast<TutorialStage>(stage)); }
 
     // --- screen openers (bodies in GlobalScreens.cpp, owned by the screens code) ---
     void open_levelup_UI(int level);

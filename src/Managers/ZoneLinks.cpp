@@ -52,8 +52,8 @@ std::string current_zone(const Game& game) {
 bool cloud_load_flag(const Game& game) {
     return game.Global->flag_cloud_load;
 }
-int tutorial_stage(const Game& game) {
-    return game.Global->get_tutorial_stage();
+const Tutorial& tutorial(const Game& game) {
+    return game.Global->tutorial;
 }
 
 std::string timer_text(const Game&, int seconds) {

@@ -6,6 +6,7 @@
 namespace orvik {
 
 class Game;
+class Tutorial;
 struct plant_resource;
 
 // The zone rules' calls into the other managers, in one place so the rules read as the
@@ -22,7 +23,7 @@ void add_exp(Game& game, long long amount);
 void open_build_menu_for_each_plot(Game& game);
 std::string current_zone(const Game& game);
 bool cloud_load_flag(const Game& game);
-int tutorial_stage(const Game& game);
+const Tutorial& tutorial(const Game& game);
 // The countdown text of a construction (empty at 0).
 std::string timer_text(const Game& game, int seconds);
 

@@ -1,6 +1,7 @@
 #include "Plot_nodes/plotNode.h"
 
 #include "Game.h"
+#include "Managers/Tutorial.h"
 #include "Managers/ZoneLinks.h"
 #include "Managers/ZoneManager.h"
 #include "Plot_nodes/Building_for_plots.h"
@@ -110,10 +111,8 @@ void PlotNode::change_appearence_on_state_change() {
             destroy_progress_bar_signal.emit();
             show_plant();
             ground_frame = 3;
-            if (traits_.has_tutorial) {
-                int stage = zone_links::tutorial_stage(game_);
-                tut_gather_visible = stage >= 1 && stage <= 20;
-            }
+            if (traits_.has_tutorial)
+                tut_gather_visible = zone_links::tutorial(game_).shows(TutorialMark::GatherPointer);
             break;
         case PLOT_STATE::BUILDED:
             destroy_progress_bar_signal.emit();

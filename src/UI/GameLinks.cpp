@@ -42,9 +42,6 @@ void goto_plane(orvik::Game& g) {
 void goto_cave(orvik::Game& g) {
     g.LevelChanger->goto_cave();
 }
-void give_money(orvik::Game& g, long long silver) {
-    g.Global->give_money(silver, 0, 0);
-}
 
 int token_count(const orvik::Game& g, const std::string& kind) {
     return static_cast<int>(g.Global->check_if_token_available(kind));
@@ -62,11 +59,8 @@ std::string form_timer_string(const orvik::Game&, double seconds) {
     return orvik::Global::form_timer_string(seconds);
 }
 
-int tutorial_stage(const orvik::Game& g) {
-    return g.Global->get_tutorial_stage();
-}
-void set_tutorial_stage(orvik::Game& g, int stage) {
-    g.Global->set_tutorial_stage(stage);
+orvik::Tutorial& tutorial(orvik::Game& g) {
+    return g.Global->tutorial;
 }
 
 bool setting_bool(const orvik::Game& g, const char* key, bool fallback) {

@@ -3,7 +3,8 @@
 
 namespace orvik {
 class Game;
-}
+class Tutorial;
+}  // namespace orvik
 
 // The screens' calls into the managers, in one place so each outside API is named once.
 namespace UI::links {
@@ -19,7 +20,6 @@ std::string current_zone(const orvik::Game& game);
 void goto_farm(orvik::Game& game);
 void goto_plane(orvik::Game& game);
 void goto_cave(orvik::Game& game);
-void give_money(orvik::Game& game, long long silver);
 
 int token_count(const orvik::Game& game, const std::string& kind);
 int token_timer(const orvik::Game& game, const std::string& kind);
@@ -27,8 +27,7 @@ int token_timer_max(const orvik::Game& game, const std::string& kind);
 void use_token(orvik::Game& game, const std::string& kind);
 std::string form_timer_string(const orvik::Game& game, double seconds);
 
-int tutorial_stage(const orvik::Game& game);
-void set_tutorial_stage(orvik::Game& game, int stage);
+orvik::Tutorial& tutorial(orvik::Game& game);
 
 // A boolean or integer key of the settings record, and its saving.
 bool setting_bool(const orvik::Game& game, const char* key, bool fallback);

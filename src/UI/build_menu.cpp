@@ -3,6 +3,7 @@
 #include "Game.h"
 #include "Managers/Global.h"
 #include "Managers/SoundManager.h"
+#include "Managers/Tutorial.h"
 #include "Managers/UiPrefabs.h"
 #include "UI/GameLinks.h"
 #include "UI/Item_Info.h"
@@ -15,8 +16,6 @@ namespace UI {
 namespace {
 constexpr int PLANE_LEVEL = 13;
 constexpr int CAVE_LEVEL = 28;
-constexpr int TUTORIAL_OVER = 1337;
-constexpr int SKIP_SHOWN_BELOW = 1000;
 constexpr float CARD_W = 672;
 constexpr float CARD_H = 1130;
 }  // namespace
@@ -110,7 +109,7 @@ void build_menu::ready() {
     // 1-2: the tutorial's pointers and skip control.
     skip_->set_visible(false);
     show_tutorial_pointers();
-    if (links::tutorial_stage(game_) < SKIP_SHOWN_BELOW) skip_->set_visible(true);
+    if (links::tutorial(game_).skip_offered()) skip_->set_visible(true);
     // 3: the zones open with the level; the farm is always open.
     int level = links::player_level(game_);
     plane_->set_disabled(level < PLANE_LEVEL);
@@ -129,9 +128,9 @@ void build_menu::ready() {
 }
 
 void build_menu::show_tutorial_pointers() {
-    int stage = links::tutorial_stage(game_);
-    pointer_build_->set_visible(stage == 2 || stage == 5 || stage == 14);
-    pointer_open_boosters_->set_visible(stage == 16 || stage == 17);
+    const orvik::Tutorial& tutorial = links::tutorial(game_);
+    pointer_build_->set_visible(tutorial.shows(orvik::TutorialMark::BuildPointer));
+    pointer_open_boosters_->set_visible(tutorial.shows(orvik::TutorialMark::OpenBoostersPointer));
     pointer_use_booster_->set_visible(false);
 }
 
@@ -174,7 +173,7 @@ void build_menu::_on_TextureRect_gui_input() {
 }
 
 void build_menu::_on_build_button_pressed() {
-    if (links::tutorial_stage(game_) == 2) links::set_tutorial_stage(game_, 3);
+    links::tutorial(game_).on(orvik::TutorialEvent::BuildButtonPressed);
     game_.SoundManager->play_click_sound();
     open_build_menu_for_each_plot(game_);
     close();
@@ -259,7 +258,7 @@ void build_menu::_on_sound_off_pressed() {
 }
 
 void build_menu::_on_Skip_tutorial_pressed() {
-    links::set_tutorial_stage(game_, TUTORIAL_OVER);
+    links::tutorial(game_).skip();
     skip_->set_visible(false);
 }
 

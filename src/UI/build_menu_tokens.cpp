@@ -3,6 +3,7 @@
 #include "Game.h"
 #include "Managers/Global.h"
 #include "Managers/SoundManager.h"
+#include "Managers/Tutorial.h"
 #include "Managers/UiPrefabs.h"
 #include "UI/GameLinks.h"
 #include "UI/Item_Info.h"
@@ -93,9 +94,9 @@ void build_menu::play_tokens_panel(const std::string& animation) {
 
 void build_menu::_on_button_size_pressed() {
     game_.SoundManager->play_click_sound();
-    int stage = links::tutorial_stage(game_);
-    if (stage == 16) links::set_tutorial_stage(game_, 17);
-    if (stage == 16 || stage == 17) {
+    orvik::Tutorial& tutorial = links::tutorial(game_);
+    tutorial.on(orvik::TutorialEvent::BoostersButtonPressed);
+    if (tutorial.at(orvik::TutorialStage::UseSpeedBooster)) {
         pointer_open_boosters_->set_visible(false);
         pointer_use_booster_->set_visible(true);
     }
@@ -133,10 +134,8 @@ void build_menu::_on_double_money_pressed() {
 }
 
 void build_menu::_on_production_speed_pressed() {
-    if (links::tutorial_stage(game_) == 17) {
-        links::set_tutorial_stage(game_, 18);
+    if (links::tutorial(game_).on(orvik::TutorialEvent::SpeedBoosterPressed))
         pointer_use_booster_->set_visible(false);
-    }
     use_token(orvik::Global::TOKEN_PRODUCTION_SPEED);
 }
 
