@@ -29,9 +29,14 @@ LogCapture::~LogCapture() {
 }
 
 bool LogCapture::contains(std::string_view fragment) const {
+    return count(fragment) > 0;
+}
+
+int LogCapture::count(std::string_view fragment) const {
+    int n = 0;
     for (const auto& l : lines)
-        if (l.find(fragment) != std::string::npos) return true;
-    return false;
+        if (l.find(fragment) != std::string::npos) ++n;
+    return n;
 }
 
 }  // namespace engine

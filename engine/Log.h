@@ -19,6 +19,8 @@ public:
     ~LogCapture();
     std::vector<std::string> lines;
     bool contains(std::string_view fragment) const;
+    // How many lines hold the fragment: tests pin the line they mean, not how many others there are.
+    int count(std::string_view fragment) const;
 
 private:
     std::function<void(std::string_view)> previous_;

@@ -63,7 +63,8 @@ TEST_F(Screen, PressIsRefusedWhenHiddenOrLeaving) {
     button->queue_free();
     EXPECT_FALSE(button->press(&why));
     EXPECT_EQ(presses, 1);
-    EXPECT_EQ(log.lines.size(), 2u);
+    EXPECT_TRUE(log.contains("press refused: /root/UI/Build_Button is hidden by /root/UI"));
+    EXPECT_TRUE(log.contains("press refused: /root/UI/Build_Button is being removed"));
 }
 
 TEST_F(Screen, ModalPanelEatsTapsBehindItLabelsDoNot) {

@@ -83,7 +83,10 @@ TEST_P(StoreContract, UnsafeNamesAreRefusedAndLogged) {
     EXPECT_FALSE(store->write("sub/file", "x"));
     EXPECT_FALSE(store->read("../escape").has_value());
     EXPECT_FALSE(store->keep_aside("..").has_value());
-    EXPECT_EQ(log.lines.size(), 4u);
+    EXPECT_EQ(log.count("refused to write unsafe file name \"../escape\""), 1);
+    EXPECT_EQ(log.count("refused to write unsafe file name \"sub/file\""), 1);
+    EXPECT_EQ(log.count("refused to read unsafe file name \"../escape\""), 1);
+    EXPECT_EQ(log.count("refused to move aside unsafe file name \"..\""), 1);
     EXPECT_FALSE(fs::exists(dir.path.parent_path() / "escape"));
     EXPECT_TRUE(store->list().empty());
 }
@@ -141,7 +144,7 @@ TEST(DiskStore, FailedWriteKeepsTheOldFile) {
     std::signal(SIGXFSZ, old_handler);
 
     EXPECT_FALSE(ok);
-    EXPECT_EQ(log.lines.size(), 1u);
+    EXPECT_EQ(log.count("cannot save " + (dir.path / "psv.frm").string()), 1);
     EXPECT_EQ(store->read("psv.frm").value_or(""), "old content\n");
     EXPECT_EQ(store->list(), std::vector<std::string>{"psv.frm"});
     EXPECT_EQ(std::distance(fs::directory_iterator(dir.path), fs::directory_iterator()), 1);

@@ -122,9 +122,10 @@ TEST(SafeJson, FieldReaderLogsRejectsAndKeepsTheOldValue) {
     EXPECT_EQ(other, 3);
     EXPECT_FALSE(flag.has_value());
     EXPECT_EQ(r.rejected(), 3);
-    ASSERT_EQ(log.lines.size(), 3u);  // one line per rejected value, none for the missing one
-    EXPECT_TRUE(log.contains("\"silver\""));
-    EXPECT_TRUE(log.contains("pd.frm line 1"));
+    // One line per rejected value, none for the missing one.
+    for (const char* key : {"\"silver\"", "\"gems\"", "\"autosell\""}) EXPECT_EQ(log.count(key), 1) << key;
+    EXPECT_EQ(log.count("\"missing\""), 0);
+    EXPECT_EQ(log.count("pd.frm line 1"), 3);
 }
 
 TEST(SafeJson, DumpLineNeverThrowsOnBadText) {

@@ -71,11 +71,13 @@ TEST_F(GlobalTest, RefusedStartChangesNothingAndWritesNothing) {
     EXPECT_EQ(g().get_token_timer(Global::TOKEN_DOUBLE_MONEY), 0);
     EXPECT_EQ(hud.shown, 0);
     EXPECT_EQ(files_->writes, writes);
-    EXPECT_EQ(log.lines.size(), 1u);  // only the unknown kind is worth a line
+    // Only the unknown kind is worth a line.
+    EXPECT_EQ(log.count("no booster named free_lunch"), 1);
+    EXPECT_EQ(log.count(Global::TOKEN_DOUBLE_MONEY), 0);
     EXPECT_FALSE(g().take_one_token("free_lunch"));
-    EXPECT_EQ(log.lines.size(), 2u);
+    EXPECT_EQ(log.count("no booster named free_lunch"), 2);
     EXPECT_FALSE(g().take_one_token(Global::TOKEN_DOUBLE_MONEY));  // none held: refused quietly
-    EXPECT_EQ(log.lines.size(), 2u);
+    EXPECT_EQ(log.count(Global::TOKEN_DOUBLE_MONEY), 0);
 }
 
 // The booster rules a script reaches by name act as the calls themselves do.

@@ -141,7 +141,7 @@ TEST_F(GlobalTest, ZoneSwitchingShowsExactlyOneRoot) {
     engine::LogCapture log;
     EXPECT_FALSE(lc.goto_zone("moon"));
     EXPECT_EQ(lc.current_zone, "farm");
-    EXPECT_EQ(log.lines.size(), 1u);
+    EXPECT_TRUE(log.contains("no zone named moon"));
 }
 
 TEST_F(GlobalTest, EveryStartOpensOnTheFarm) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "CaseNames.h"
 #include "ZoneFixture.h"
 
 namespace orvik::testing {
@@ -24,6 +25,10 @@ struct YieldCase {
     int exp;
 };
 
+void PrintTo(const YieldCase& c, std::ostream* os) {
+    *os << c.zone << " level " << c.level << " from " << c.stock_before;
+}
+
 class CompostYield : public Compost, public ::testing::WithParamInterface<YieldCase> {};
 
 TEST_P(CompostYield, AdditionYieldsAndPaysByZoneAndLevel) {
@@ -44,8 +49,8 @@ INSTANTIATE_TEST_SUITE_P(AllZones, CompostYield,
                                            YieldCase{"cave", 0, 0, 1, 1}, YieldCase{"cave", 1, 0, 2, 11},
                                            YieldCase{"cave", 2, 0, 4, 21},
                                            // Cut at the limit, paid in full.
-                                           YieldCase{"farm", 2, 29, 30, 3},
-                                           YieldCase{"cave", 2, 29, 30, 21}));
+                                           YieldCase{"farm", 2, 29, 30, 3}, YieldCase{"cave", 2, 29, 30, 21}),
+                         case_names::Printed{});
 
 TEST_F(Compost, FullHeapPaysNothing) {
     high_level();
@@ -85,6 +90,10 @@ struct ClockCase {
     int period;
 };
 
+void PrintTo(const ClockCase& c, std::ostream* os) {
+    *os << "worker every " << c.interval << (c.booster ? " with booster" : "");
+}
+
 class CompostClock : public Compost, public ::testing::WithParamInterface<ClockCase> {};
 
 TEST_P(CompostClock, WorkerMakesCompostEveryPeriod) {
@@ -110,7 +119,8 @@ INSTANTIATE_TEST_SUITE_P(Intervals, CompostClock,
                          ::testing::Values(ClockCase{8, false, 9}, ClockCase{5, false, 6},
                                            ClockCase{2, false, 3}, ClockCase{1, false, 2},
                                            ClockCase{8, true, 4}, ClockCase{5, true, 3},
-                                           ClockCase{1, true, 2}));
+                                           ClockCase{1, true, 2}),
+                         case_names::Printed{});
 
 TEST_F(Compost, NoWorkerNoCompost) {
     for (int t = 0; t < 50; ++t) zone().compost_timer();

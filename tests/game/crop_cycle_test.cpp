@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "CaseNames.h"
 #include "Managers/InventoryManager.h"
 #include "ZoneFixture.h"
 #include "engine/Log.h"
@@ -60,6 +61,10 @@ struct GrowthCase {
     int ticks;  // for a 15-point stage
 };
 
+void PrintTo(const GrowthCase& c, std::ostream* os) {
+    *os << "fence " << c.fence << (c.speed_booster ? " with booster" : "");
+}
+
 class GrowthRate : public CropCycle, public ::testing::WithParamInterface<GrowthCase> {};
 
 TEST_P(GrowthRate, TicksPerStage) {
@@ -75,7 +80,8 @@ TEST_P(GrowthRate, TicksPerStage) {
 INSTANTIATE_TEST_SUITE_P(FenceAndBooster, GrowthRate,
                          ::testing::Values(GrowthCase{0, false, 15}, GrowthCase{1, false, 8},
                                            GrowthCase{2, false, 5}, GrowthCase{0, true, 8},
-                                           GrowthCase{2, true, 4}));
+                                           GrowthCase{2, true, 4}),
+                         case_names::Printed{});
 
 TEST_F(CropCycle, SkilledWorkerGrowsOneAndAHalfPerTick) {
     node(1).assigned_worker_level = 3;

@@ -84,7 +84,8 @@ TEST_F(GlobalTest, BuildingCountdownsOutsideTheTableGiveNothing) {
     EXPECT_FALSE(g().set_building_upgrade_timers("factory", "farm", -4));
     EXPECT_EQ(g().get_building_upgrade_timers("shop", ""), std::nullopt);
     EXPECT_EQ(g().decrease_building_upgrade_timers("compost", "Farm"), std::nullopt);
-    EXPECT_EQ(log.lines.size(), 4u);
+    for (const char* refused : {"tavern in farm", "factory in moon", "factory in farm", "compost in Farm"})
+        EXPECT_TRUE(log.contains(std::string("no building countdown for ") + refused)) << refused;
     for (const auto& [key, seconds] : g().building_time_buildings.entries()) EXPECT_EQ(seconds, 0) << key;
     EXPECT_EQ(g().building_time_buildings.entries().size(), 9u);
     EXPECT_EQ(g().building_time_buildings.entries().front().first, "bt_farm_shop");
@@ -126,7 +127,7 @@ TEST_F(GlobalTest, SellingPutsTheWholeStockOfTheZoneOnItsCart) {
     engine::LogCapture log;
     g().sell_shop_items("moon");
     EXPECT_EQ(reopened, 1);
-    EXPECT_EQ(log.lines.size(), 1u);
+    EXPECT_TRUE(log.contains("no zone named moon"));
 
     // A script sends the cart the same way.
     game().InventoryManager->add_item_to_inventory("p_tomato", 3, "farm");

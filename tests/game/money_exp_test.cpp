@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "CaseNames.h"
 #include "Farm_nodes/World.h"
 #include "GlobalFixture.h"
 #include "Managers/Global.h"
@@ -85,7 +86,7 @@ TEST_F(GlobalTest, NegativeExperienceIsRefused) {
     engine::LogCapture log;
     g().add_exp(-50);
     EXPECT_EQ(g().player_data.current_exp, 0);
-    EXPECT_EQ(log.lines.size(), 1u);
+    EXPECT_TRUE(log.contains("refused negative experience"));
 }
 
 struct TakeCase {
@@ -93,6 +94,10 @@ struct TakeCase {
     Price price;
     bool paid;
 };
+
+void PrintTo(const TakeCase& c, std::ostream* os) {
+    *os << c.what;
+}
 
 class TakeMoney : public GlobalTest, public ::testing::WithParamInterface<TakeCase> {};
 
@@ -131,12 +136,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, TakeMoney,
                                            // A negative price would pay the player.
                                            TakeCase{"negative silver", {-100, 0, 0}, false},
                                            TakeCase{"negative gems", {10, 0, -1}, false}),
-                         [](const auto& info) {
-                             std::string n = info.param.what;
-                             for (char& ch : n)
-                                 if (ch == ' ') ch = '_';
-                             return n;
-                         });
+                         case_names::Printed{});
 
 TEST_F(GlobalTest, TakeMoneyIsSavedAtOnce) {
     ASSERT_TRUE(g().take_money(120, 0, 0));
@@ -162,7 +162,7 @@ TEST_F(GlobalTest, GiveMoneyRefusesNegativeAmountsAndNeverOverflows) {
     engine::LogCapture log;
     g().give_money(-300, 0, 0);
     EXPECT_EQ(g().player_data.silver, 300);
-    EXPECT_EQ(log.lines.size(), 1u);
+    EXPECT_TRUE(log.contains("refused a negative payment"));
     const long long huge = std::numeric_limits<long long>::max() / 2;
     g().give_money(huge, huge, huge);
     g().give_money(huge, huge, huge);
@@ -203,7 +203,8 @@ TEST_F(GlobalTest, UnknownZoneOrCropPlantsNothingButStillSaves) {
     g().plant_crop("moon", 1, "p_carrot");
     g().sell_crop("moon", 1);
     g().plant_crop("farm", 1, "no_such_crop");
-    EXPECT_EQ(log.lines.size(), 3u);
+    EXPECT_EQ(log.count("no zone named moon"), 2);
+    EXPECT_TRUE(log.contains("no crop named no_such_crop"));
     EXPECT_EQ(g().player_data.current_exp, 0);
 }
 
@@ -223,7 +224,7 @@ TEST_F(GlobalTest, PlantingPaysItsExperienceOnlyForAPlantedCrop) {
     engine::LogCapture log;
     g().plant_crop("farm", 1, crop.plant_ID);
     EXPECT_EQ(g().player_data.current_exp, crop.exp_for_planting);
-    EXPECT_EQ(log.lines.size(), 1u);
+    EXPECT_TRUE(log.contains("plot 1 is not free for planting"));
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <random>
 
+#include "CaseNames.h"
 #include "Managers/AchievementManager.h"
 #include "Managers/Global.h"
 #include "Managers/PlantDatabase.h"
@@ -165,6 +166,10 @@ struct BadLineCase {
     std::function<void(orvik::Game&)> check;
 };
 
+void PrintTo(const BadLineCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class BadPlayerDataLine : public ::testing::TestWithParam<BadLineCase> {};
 
 TEST_P(BadPlayerDataLine, IsLoggedAndSkippedTheRestLoads) {
@@ -238,7 +243,7 @@ INSTANTIATE_TEST_SUITE_P(
                     }},
         BadLineCase{"TooDeep", std::string(5000, '[') + std::string(5000, ']'), "nested deeper",
                     [](orvik::Game&) {}}),
-    [](const auto& info) { return info.param.name; });
+    case_names::Printed{});
 
 TEST(SaveFiles, BadPlotRecordsAreSkipped) {
     TestGame source;

@@ -58,7 +58,7 @@ TEST_F(ScreenRegistryTest, ScreenOfALaterPartOpensAsPlaceholderWithOneLine) {
     engine::LogCapture log;
     auto* shop = UI::open_shop(*game, "farm");
     ASSERT_NE(shop, nullptr);
-    EXPECT_EQ(log.lines.size(), 1u);
+    EXPECT_EQ(log.count("template UI/Shop_UI is a placeholder"), 1);
     EXPECT_EQ(open_screens(), (std::vector<std::string>{"UI/Shop_UI"}));
 }
 

@@ -45,7 +45,11 @@ TEST_F(ZoneOperations, UnknownCropPlotOrZoneChangesNothing) {
     EXPECT_EQ(call("FarmManager.buy_plot", {77}), false);
     EXPECT_EQ(call("CaveManager.sell_crop", {1}), false);
     EXPECT_EQ(call("PlaneManager.harvest_crop", {3}), false);
-    EXPECT_GE(log.lines.size(), 5u);
+    for (const char* refused : {"FarmManager: unknown crop no_such_crop", "FarmManager: no plot 77",
+                                "CaveManager: plot 1 has no known crop to dig up",
+                                "PlaneManager: plot 3 has nothing ripe to harvest"})
+        EXPECT_TRUE(log.contains(refused)) << refused;
+    EXPECT_EQ(log.count("FarmManager: no plot 77"), 2);
     EXPECT_EQ(g->dump()["zones"], before);
     EXPECT_EQ(g->zone_manager("moon"), nullptr);
     std::string error;

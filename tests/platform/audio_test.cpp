@@ -66,7 +66,7 @@ TEST(SdlAudio, PlaysOnTheDummyDevice) {
     EXPECT_TRUE(log.lines.empty());
     audio.play_effect("no_such_sound");
     audio.play_effect("no_such_sound");
-    EXPECT_EQ(log.lines.size(), 1u) << "an unknown name is reported once";
+    EXPECT_EQ(log.count("no sound named no_such_sound"), 1) << "an unknown name is reported once";
     audio.play_music();
     EXPECT_TRUE(audio.music_playing());
     audio.stop_music();
@@ -78,14 +78,14 @@ TEST(SdlAudio, WithoutADeviceStaysSilentAndKeepsGoing) {
     engine::LogCapture log;
     platform::SdlAudio audio;
     EXPECT_FALSE(audio.has_device());
-    EXPECT_EQ(log.lines.size(), 1u);
+    EXPECT_EQ(log.count("no sound system, playing silently"), 1);
     audio.play_effect("coin");
     audio.play_music();
     // The game still sees the music switched on, as its setting says.
     EXPECT_TRUE(audio.music_playing());
     audio.stop_music();
     EXPECT_FALSE(audio.music_playing());
-    EXPECT_EQ(log.lines.size(), 1u);
+    EXPECT_EQ(log.count("audio:"), 1) << "playing without a device says nothing more";
 }
 
 }  // namespace

@@ -236,7 +236,8 @@ TEST_F(CanvasCache, AMissingPictureDrawsNothingAndSaysSoOnce) {
     for (int i = 0; i < 10; ++i) canvas_->glyph("q", {0, 0, 64, 64});
     canvas_->glyph(std::string("\xF0\x9F", 2), {0, 0, 64, 64});  // cut-off UTF-8
     EXPECT_EQ(canvas_->glyph_scalings(), 0);
-    EXPECT_EQ(log.lines.size(), 2u);
+    EXPECT_EQ(log.count("canvas: no picture for \"q\""), 1);
+    EXPECT_EQ(log.count("canvas: no picture for"), 2);
 }
 
 TEST(CanvasFonts, MissingFontFilesStillDrawShapes) {
@@ -248,7 +249,8 @@ TEST(CanvasFonts, MissingFontFilesStillDrawShapes) {
         platform::SdlCanvas canvas(renderer, {"/nonexistent/font.ttf", "/nonexistent/emoji.ttf"});
         EXPECT_FALSE(canvas.has_text_font());
         EXPECT_FALSE(canvas.has_emoji_font());
-        EXPECT_EQ(log.lines.size(), 2u);
+        EXPECT_TRUE(log.contains("the text font /nonexistent/font.ttf"));
+        EXPECT_TRUE(log.contains("the picture font /nonexistent/emoji.ttf"));
         canvas.text("hello", {0, 0, 100, 100}, 20, {0, 0, 0, 255});
         canvas.glyph("🍅", {0, 0, 100, 100});
         EXPECT_EQ(canvas.measure_text("hello", 20), (engine::Vec2{0, 0}));

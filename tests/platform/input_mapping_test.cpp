@@ -3,6 +3,7 @@
 
 #include <optional>
 
+#include "CaseNames.h"
 #include "platform/FramePacer.h"
 #include "platform/Letterbox.h"
 #include "platform/TapGesture.h"
@@ -17,6 +18,10 @@ struct MappingCase {
     Vec2 window_point;
     std::optional<Vec2> logical;
 };
+
+void PrintTo(const MappingCase& c, std::ostream* os) {
+    *os << c.what;
+}
 
 class WindowToLogical : public ::testing::TestWithParam<MappingCase> {};
 
@@ -47,7 +52,8 @@ INSTANTIATE_TEST_SUITE_P(
         MappingCase{"tall window, bottom bar", 360, 1000, {180, 900}, std::nullopt},
         MappingCase{"right edge is outside", 720, 1280, {720, 10}, std::nullopt},
         MappingCase{"negative point", 720, 1280, {-1, 10}, std::nullopt},
-        MappingCase{"minimised window", 0, 0, {0, 0}, std::nullopt}));
+        MappingCase{"minimised window", 0, 0, {0, 0}, std::nullopt}),
+    case_names::Printed{});
 
 TEST(Letterbox, CentresTheLogicalSpaceAndScalesUniformly) {
     auto box = platform::fit_logical(1000, 640);

@@ -28,7 +28,8 @@ TEST(PrefPath, AGivenDirectoryIsCreatedAndUsed) {
     { std::ofstream(file) << "x"; }
     EXPECT_FALSE(platform::pref_path(file.string())) << "a file is not a directory";
     EXPECT_FALSE(platform::pref_path(std::string()));
-    EXPECT_EQ(log.lines.size(), 2u);
+    EXPECT_TRUE(log.contains("cannot use " + file.string()));
+    EXPECT_TRUE(log.contains("an empty path was given"));
     fs::remove_all(base);
 }
 
@@ -57,7 +58,7 @@ TEST(SdlUrlOpener, RefusesAndReportsABadAddress) {
     engine::LogCapture log;
     platform::SdlUrlOpener opener;
     EXPECT_FALSE(opener.open_url("file:///etc/passwd"));
-    EXPECT_EQ(log.lines.size(), 1u);
+    EXPECT_TRUE(log.contains("refused file:///etc/passwd"));
 }
 
 TEST(SystemCalendar, GivesTodaysLocalDate) {
