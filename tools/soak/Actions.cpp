@@ -1,0 +1,189 @@
+// What the random player does, with how often. A feature that lands adds its actions at the
+// end of the table: one line and, where the driver's commands do not already cover it, a
+// small function.
+#include <chrono>
+#include <cstdio>
+#include <optional>
+
+#include "Bot.h"
+#include "Game.h"
+#include "Managers/Global.h"
+#include "TreeQuery.h"
+#include "engine/controls/Control.h"
+
+namespace soak {
+namespace {
+
+// The zones with the level that opens each: the travel buttons offer no other (the zone switch
+// itself applies no level test).
+const std::vector<std::pair<std::string, int>> ZONES = {{"farm", 1}, {"plane", 13}, {"cave", 28}};
+const std::vector<std::string> TOKENS = {"travel_time", "double_production", "production_speed",
+                                         "building_speed", "double_money"};
+// The bot levels up to this by its last tick, so every zone opens (the cave at 28) in every run.
+constexpr int LAST_PLANNED_LEVEL = 50;
+
+// The player record, read straight from the game: a whole dump per action would cost more
+// than the play.
+const orvik::PlayerData& player(Bot& bot) {
+    return bot.sim().game().Global->player_data;
+}
+
+std::string quoted(const std::string& text) {
+    return "\"" + text + "\"";
+}
+
+// Mostly seconds at a time, sometimes minutes, now and then an hour away.
+void wait(Bot& bot) {
+    long long n = bot.chance(0.03)  ? bot.uniform(600, 3600)
+                  : bot.chance(0.2) ? bot.uniform(30, 600)
+                                    : bot.uniform(1, 30);
+    bot.command("tick " + std::to_string(n));
+    bot.add_ticks(n);
+}
+
+// Real frames: animations run and the world's own timer fires the clock every 60.
+void frames(Bot& bot) {
+    long long n = bot.uniform(1, 120);
+    bot.command("frame " + std::to_string(n));
+    bot.add_ticks(n / 60);
+}
+
+void tap_at(Bot& bot, engine::Vec2 p, const std::string& what) {
+    orvik::Game& game = bot.sim().game();
+    char where[64];
+    std::snprintf(where, sizeof where, " at (%.0f, %.0f)", double(p.x), double(p.y));
+    bool taken = game.tree().tap(p);
+    game.frame(0);
+    bot.note("tap " + what + where + (taken ? "" : ", not taken"));
+}
+
+// A finger anywhere on the screen.
+void tap_anywhere(Bot& bot) {
+    engine::Vec2 p{float(bot.uniform(0, engine::LOGICAL_WIDTH - 1)),
+                   float(bot.uniform(0, engine::LOGICAL_HEIGHT - 1))};
+    tap_at(bot, p, "the screen");
+}
+
+// Where a finger would land on the node now: the middle of a control, or for a world object
+// (which knows whether a point is its own but not its shape) a point near where it stands. The
+// node must be on top there, not under an open screen; nullopt when there is no such point.
+std::optional<engine::Vec2> reachable_point(const engine::SceneTree& tree, const engine::Node& node) {
+    std::vector<engine::Vec2> tries;
+    if (auto* c = dynamic_cast<const engine::Control*>(&node)) {
+        if (!c->takes_taps()) return std::nullopt;
+        tries.push_back(c->global_rect().center());
+    } else {
+        engine::Vec2 at = node.global_position();
+        for (float dy : {0.f, 24.f, -24.f, 48.f})
+            for (float dx : {0.f, 24.f, -24.f, 48.f}) tries.push_back({at.x + dx, at.y + dy});
+    }
+    for (auto p : tries) {
+        bool on_screen = p.x >= 0 && p.y >= 0 && p.x < engine::LOGICAL_WIDTH && p.y < engine::LOGICAL_HEIGHT;
+        if (on_screen && node.hit_test(p) && sim::is_within(tree.hit(p), &node)) return p;
+    }
+    return std::nullopt;
+}
+
+void collect_reachable(const engine::SceneTree& tree, engine::Node& node,
+                       std::vector<std::pair<engine::Node*, engine::Vec2>>& out) {
+    if (!node.visible() || node.is_queued_for_deletion()) return;
+    if (auto p = reachable_point(tree, node)) out.push_back({&node, *p});
+    for (const auto& child : node.children()) collect_reachable(tree, *child, out);
+}
+
+// A finger on something that answers: a plot, a building, a button of an open screen.
+void tap_something(Bot& bot) {
+    engine::SceneTree& tree = bot.sim().game().tree();
+    std::vector<std::pair<engine::Node*, engine::Vec2>> reachable;
+    collect_reachable(tree, tree.root(), reachable);
+    if (reachable.empty()) return tap_anywhere(bot);
+    const auto& [node, point] = bot.pick(reachable);
+    tap_at(bot, point, node->path());
+}
+
+void escape(Bot& bot) {
+    bool closed = bot.sim().game().close_top_screen();
+    bot.sim().game().frame(0);
+    bot.note(std::string("escape") + (closed ? "" : ", nothing open"));
+}
+
+void switch_zone(Bot& bot) {
+    const auto& [zone, level] = bot.pick(ZONES);
+    if (player(bot).level >= level) bot.command("call LevelChanger.goto_zone " + quoted(zone));
+}
+
+// Levels come faster than by play alone, so that every run reaches the plane and the cave.
+void level_up(Bot& bot) {
+    long long level = player(bot).level;
+    if (level >= 1 + bot.progress() * (LAST_PLANNED_LEVEL - 1)) return;
+    long long missing = player(bot).exp_to_next_level - player(bot).current_exp;
+    bot.command("call Global.add_exp " + std::to_string(std::max(1LL, missing)));
+}
+
+// Pocket money, so a poor run still buys plots and upgrades.
+void pocket_money(Bot& bot) {
+    long long level = player(bot).level;
+    if (player(bot).silver > 1000 * level) return;
+    bot.command("call Global.give_money " + std::to_string(500 * level) + " " + std::to_string(5 * level) +
+                " " + std::to_string(level));
+}
+
+void use_token(Bot& bot) {
+    bot.command("call Global.use_token " + quoted(bot.pick(TOKENS)));
+}
+
+// Closing the game and starting it again brings back everything it keeps. The game always
+// opens on the farm, so the bot goes there first.
+void restart(Bot& bot) {
+    bot.command("call LevelChanger.goto_zone \"farm\"");
+    bot.command("remember");
+    bot.command("restart");
+    std::string answer = bot.command("expect_unchanged");
+    if (answer != "ok") bot.fail("restart: " + answer);
+}
+
+void next_day(Bot& bot) {
+    using namespace std::chrono;
+    year_month_day day{sys_days{2026y / January / 1} + days{++bot.days_passed}};
+    char text[16];
+    std::snprintf(text, sizeof text, "%04d-%02u-%02u", int(day.year()), unsigned(day.month()),
+                  unsigned(day.day()));
+    bot.command(std::string("date ") + text);
+}
+
+void focus(Bot& bot) {
+    bot.command("focus");
+}
+
+void background(Bot& bot) {
+    bot.sim().game().on_background();
+    bot.note("to the background");
+}
+
+void toggle_autosell(Bot& bot) {
+    bot.command("call Global.toggle_autosell");
+}
+
+}  // namespace
+
+const std::vector<Action>& actions() {
+    static const std::vector<Action> table = {
+        {"wait", 30, wait},
+        {"frames", 6, frames},
+        {"tap_anywhere", 10, tap_anywhere},
+        {"tap_something", 30, tap_something},
+        {"escape", 5, escape},
+        {"switch_zone", 4, switch_zone},
+        {"level_up", 3, level_up},
+        {"pocket_money", 3, pocket_money},
+        {"use_token", 2, use_token},
+        {"restart", 1, restart},
+        {"next_day", 1, next_day},
+        {"focus", 1, focus},
+        {"background", 1, background},
+        {"toggle_autosell", 1, toggle_autosell},
+    };
+    return table;
+}
+
+}  // namespace soak
