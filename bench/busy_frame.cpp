@@ -34,7 +34,7 @@ void busy_farm(sim::Sim& s) {
     for (int i = 0; i < 10; ++i) s.run_line("tick");
     int n = 0;
     for (orvik::PlotNode* p : farm.plot_nodes) {
-        if (n++ % 4 != 0) g.Global->plant_crop("farm", p->plot_ID, "p_tomato");
+        if (n++ % 4 != 0) g.Global->plant_crop(orvik::Zone::FARM, p->plot_ID, "p_tomato");
     }
     for (int i = 0; i < 12; ++i) farm.add_compost();
     for (orvik::PlotNode* p : farm.plot_nodes) farm.add_compost_to_plot(p->plot_ID);

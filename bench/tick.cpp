@@ -59,7 +59,7 @@ std::unique_ptr<orvik::Game> late_game(engine::FileStore& store) {
     gl.player_data.exp_to_next_level = 1'000'000'000;
     gl.player_data.silver = 1'000'000;
     for (auto* zm : {g->FarmManager.get(), g->PlaneManager.get(), g->CaveManager.get()}) {
-        const auto crops = g->PlantDatabase->get_plants_by_zone(zm->zone_id());
+        const auto crops = g->PlantDatabase->get_plants_by_zone(zm->zone());
         if (crops.empty()) continue;
         for (auto& p : zm->farm_plots) {
             p.plot_state = orvik::PLOT_STATE::CAN_PLANT;

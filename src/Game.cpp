@@ -36,9 +36,10 @@ Game::Game(GameServices services) : services_(std::move(services)) {
     InventoryManager = std::make_unique<orvik::InventoryManager>(*this);
     SaveLoadManager = std::make_unique<orvik::SaveLoadManager>(*this);
     WorkersManager = std::make_unique<orvik::WorkersManager>(*this);
-    FarmManager = std::make_unique<orvik::ZoneManager>(*this, "farm");
-    PlaneManager = std::make_unique<orvik::ZoneManager>(*this, "plane");
-    CaveManager = std::make_unique<orvik::ZoneManager>(*this, "cave");
+    FarmManager = std::make_unique<orvik::ZoneManager>(*this, Zone::FARM);
+    PlaneManager = std::make_unique<orvik::ZoneManager>(*this, Zone::PLANE);
+    CaveManager = std::make_unique<orvik::ZoneManager>(*this, Zone::CAVE);
+    zone_managers_ = {FarmManager.get(), PlaneManager.get(), CaveManager.get()};
     Global = std::make_unique<orvik::Global>(*this);
     LevelChanger = std::make_unique<orvik::LevelChanger>(*this);
     QuestManager = std::make_unique<orvik::QuestManager>(*this);
@@ -70,13 +71,6 @@ Game::Game(GameServices services) : services_(std::move(services)) {
 }
 
 Game::~Game() = default;
-
-ZoneManager* Game::zone_manager(std::string_view zone_id) const {
-    if (zone_id == "farm") return FarmManager.get();
-    if (zone_id == "plane") return PlaneManager.get();
-    if (zone_id == "cave") return CaveManager.get();
-    return nullptr;
-}
 
 void Game::build_world() {
     world_ = tree_.root().make_child<World>();

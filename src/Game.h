@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <nlohmann/json.hpp>
@@ -6,6 +7,7 @@
 
 #include "DataDir.h"
 #include "Operations.h"
+#include "Zones/Zone.h"
 #include "engine/FileStore.h"
 #include "engine/Node.h"
 #include "engine/Platform.h"
@@ -76,8 +78,9 @@ public:
     // The whole state as one JSON object, keys as the records name them.
     nlohmann::json dump() const;
 
-    // The zone manager of "farm", "plane" or "cave"; nullptr for anything else.
-    ZoneManager* zone_manager(std::string_view zone_id) const;
+    // The zone manager of a zone; the three of them in the order of zones().
+    ZoneManager& zone_manager(Zone zone) const { return *zone_managers_[static_cast<std::size_t>(zone)]; }
+    const std::array<ZoneManager*, 3>& zone_managers() const { return zone_managers_; }
 
     // The long-lived managers, by the names the rules use: game.Global->add_exp(30).
     std::unique_ptr<orvik::ItemsDatabase> ItemsDatabase;
@@ -110,6 +113,7 @@ private:
     engine::SceneTree tree_;
     World* world_ = nullptr;
     Operations operations_;
+    std::array<ZoneManager*, 3> zone_managers_{};
 };
 
 }  // namespace orvik

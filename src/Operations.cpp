@@ -60,4 +60,13 @@ bool arg_bool(const Operations::Args& args, std::size_t i) {
     return v.get<bool>();
 }
 
+Zone arg_zone(const Operations::Args& args, std::size_t i) {
+    const auto& v = arg_at(args, i);
+    auto zone = v.is_string() ? zone_from_word(v.get<std::string>()) : std::nullopt;
+    if (!zone)
+        throw std::invalid_argument("argument " + std::to_string(i + 1) +
+                                    " must be a zone: farm, plane or cave");
+    return *zone;
+}
+
 }  // namespace orvik

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "Zones/Zone.h"
+
 namespace orvik {
 
 // Operations of the managers reachable by name ("Global.add_exp") from the headless driver.
@@ -30,5 +32,7 @@ long long arg_int(const Operations::Args& args, std::size_t i);
 double arg_number(const Operations::Args& args, std::size_t i);
 std::string arg_text(const Operations::Args& args, std::size_t i);
 bool arg_bool(const Operations::Args& args, std::size_t i);
+// A zone given by its word: "farm", "plane" or "cave".
+Zone arg_zone(const Operations::Args& args, std::size_t i);
 
 }  // namespace orvik

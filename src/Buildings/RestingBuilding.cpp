@@ -4,13 +4,8 @@
 
 namespace orvik::Buildings {
 
-RestingBuilding::RestingBuilding(std::string name, std::string zone, engine::Rect b, std::string g,
-                                 std::string t)
-    : Node(std::move(name)),
-      zone_ID(std::move(zone)),
-      box{0, 0, b.w, b.h},
-      glyph(std::move(g)),
-      title(std::move(t)) {
+RestingBuilding::RestingBuilding(std::string name, Zone zone, engine::Rect b, std::string g, std::string t)
+    : Node(std::move(name)), zone_ID(zone), box{0, 0, b.w, b.h}, glyph(std::move(g)), title(std::move(t)) {
     position = {b.x, b.y};
 }
 

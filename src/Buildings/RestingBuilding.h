@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 
+#include "Zones/Zone.h"
 #include "engine/Node.h"
 
 namespace orvik::Buildings {
@@ -9,10 +10,9 @@ namespace orvik::Buildings {
 // it stands in its place, shows what it is and takes no taps yet.
 class RestingBuilding : public engine::Node {
 public:
-    RestingBuilding(std::string name, std::string zone, engine::Rect box, std::string glyph,
-                    std::string title);
+    RestingBuilding(std::string name, Zone zone, engine::Rect box, std::string glyph, std::string title);
 
-    std::string zone_ID;
+    Zone zone_ID;
     engine::Rect box;  // local: position is the top-left corner
     std::string glyph;
     std::string title;

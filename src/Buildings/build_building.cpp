@@ -6,7 +6,7 @@
 
 namespace orvik::Buildings {
 
-build_building::build_building(std::string zone, engine::Rect b)
+build_building::build_building(Zone zone, engine::Rect b)
     : RestingBuilding("build_menu", zone, b, "🔨", "Menu") {
     add_to_group("buil_building");
 }
@@ -28,7 +28,7 @@ void build_building::process(double dt) {
 }
 
 void build_building::draw(engine::Canvas& c) {
-    const art::ZoneLook& look = art::zone_look(zone_ID);
+    const ZoneLook& look = zone_facts(zone_ID).look;
     const engine::Rect r = box.translated(global_position());
     engine::Rect walls = art::house(c, {r.x + 6, r.y + 4, r.w - 12, r.h - 36}, look);
     // A tool board on the wall says what the workshop is for.

@@ -8,7 +8,7 @@ namespace orvik::Buildings {
 // waiting in front of it when there is one.
 class build_building : public RestingBuilding, public ChestHolder {
 public:
-    build_building(std::string zone, engine::Rect box);
+    build_building(Zone zone, engine::Rect box);
 
     bool chest_shown = false;
     void summon_chest() override;

@@ -6,14 +6,13 @@
 
 namespace orvik::Buildings {
 
-compost::compost(Game& game, std::string zone, engine::Vec2 pos)
-    : Node("compost"), zone_ID(std::move(zone)), game_(game) {
+compost::compost(Game& game, Zone zone, engine::Vec2 pos) : Node("compost"), zone_ID(zone), game_(game) {
     position = pos;
     add_to_group("compost");
 }
 
 ZoneManager* compost::manager() const {
-    return game_.zone_manager(zone_ID);
+    return &game_.zone_manager(zone_ID);
 }
 
 void compost::ready() {
@@ -21,7 +20,7 @@ void compost::ready() {
     if (!m) return;
     m->connect_compost_signal(*this);
     m->connect_compost_menu_signal(*this);
-    animation = zone_ID;
+    animation = zone_word(zone_ID);
     _change_compost_label();
     update_sprite();
 }

@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 
+#include "Zones/Zone.h"
 #include "engine/Node.h"
 #include "engine/Signal.h"
 
@@ -16,9 +17,9 @@ class compost : public engine::Node {
 public:
     static constexpr float BUMP_SCALE = 0.5f;
 
-    compost(Game& game, std::string zone, engine::Vec2 pos);
+    compost(Game& game, Zone zone, engine::Vec2 pos);
 
-    std::string zone_ID = "farm";
+    Zone zone_ID = Zone::FARM;
     float WIDTH = 170;  // the tap area, from the layout
     float HEIGHT = 150;
     bool worker_assigned = false;

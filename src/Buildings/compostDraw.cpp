@@ -8,7 +8,7 @@
 namespace orvik::Buildings {
 
 void compost::draw(engine::Canvas& c) {
-    const art::ZoneLook& look = art::zone_look(zone_ID);
+    const ZoneLook& look = zone_facts(zone_ID).look;
     const engine::Vec2 g = global_position();
     const engine::Rect r{g.x, g.y, WIDTH, HEIGHT};
     const float cx = r.x + r.w / 2;

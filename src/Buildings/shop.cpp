@@ -10,11 +10,11 @@
 
 namespace orvik::Buildings {
 
-shop::shop(Game& game, std::string zone, engine::Rect b)
+shop::shop(Game& game, Zone zone, engine::Rect b)
     : RestingBuilding("shop", zone, b, "🏪", "Shop"), game_(game) {}
 
 ZoneManager* shop::manager() const {
-    return game_.zone_manager(zone_ID);
+    return &game_.zone_manager(zone_ID);
 }
 
 void shop::ready() {
@@ -33,14 +33,8 @@ void shop::update_sprite() {
     if (tree()) tree()->mark_dirty();
 }
 
-std::string shop::vehicle_glyph() const {
-    if (zone_ID == "plane") return "🎈";
-    if (zone_ID == "cave") return "🚃";
-    return "🐴";
-}
-
 void shop::draw(engine::Canvas& c) {
-    const art::ZoneLook& look = art::zone_look(zone_ID);
+    const ZoneLook& look = zone_facts(zone_ID).look;
     const engine::Rect r = box.translated(global_position());
     const ZoneManager* m = manager();
     const int level = m ? m->shop_level : 0;
@@ -58,7 +52,7 @@ void shop::draw(engine::Canvas& c) {
     c.glyph("🧺", {stall.x + stall.w / 2 - 26, stall.y + 50, 52, 52});
     if (!m || !m->travel_flag) {
         const float v = std::min(r.w - stall.w, r.h - 40);
-        c.glyph(vehicle_glyph(), {r.x + stall.w + 2, r.y + r.h - 40 - v, v, v});
+        c.glyph(zone_facts(zone_ID).vehicle, {r.x + stall.w + 2, r.y + r.h - 40 - v, v, v});
     }
     art::badge(c, {r.x + 18, r.y + 18}, 16, std::to_string(level + 1), look.roof, {255, 255, 255, 255});
     art::name_tag(c, r, "Shop", look);

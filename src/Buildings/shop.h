@@ -12,13 +12,11 @@ namespace orvik::Buildings {
 // mode it shows its upgrade menu.
 class shop : public RestingBuilding {
 public:
-    shop(Game& game, std::string zone, engine::Rect box);
+    shop(Game& game, Zone zone, engine::Rect box);
 
     void open_plot_menu();
     void update_sprite();
     ZoneManager* manager() const;
-    // The vehicle of the zone: a horse cart, a balloon, a mine cart.
-    std::string vehicle_glyph() const;
 
     void ready() override;
     void draw(engine::Canvas& canvas) override;

@@ -7,11 +7,11 @@
 
 namespace orvik::Buildings {
 
-tavern::tavern(Game& game, std::string zone, engine::Rect b)
+tavern::tavern(Game& game, Zone zone, engine::Rect b)
     : RestingBuilding("tavern", zone, b, "🍺", "Tavern"), game_(game) {}
 
 void tavern::ready() {
-    animation = zone_ID;
+    animation = zone_word(zone_ID);
     frame = 0;
 }
 
@@ -24,7 +24,7 @@ bool tavern::tap_tavern() {
 }
 
 void tavern::draw(engine::Canvas& c) {
-    const art::ZoneLook& look = art::zone_look(zone_ID);
+    const ZoneLook& look = zone_facts(zone_ID).look;
     const engine::Rect r = box.translated(global_position());
     engine::Rect walls = art::house(c, {r.x + 6, r.y + 4, r.w - 12, r.h - 36}, look);
     // Two lit windows and a hanging mug sign.

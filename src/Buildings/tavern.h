@@ -10,7 +10,7 @@ namespace orvik::Buildings {
 // The tavern, where workers are hired: a tap opens the hire screen of the shown zone.
 class tavern : public RestingBuilding {
 public:
-    tavern(Game& game, std::string zone, engine::Rect box);
+    tavern(Game& game, Zone zone, engine::Rect box);
 
     // The picture set named after the zone, as the tavern shows it.
     std::string animation;

@@ -5,9 +5,8 @@
 namespace orvik {
 
 World::World() : Node("World") {
-    farm_ = make_child<ZoneRoot>("Farm", "farm");
-    plane_ = make_child<ZoneRoot>("Plane", "plane");
-    cave_ = make_child<ZoneRoot>("Cave", "cave");
+    for (const ZoneFacts& z : zones())
+        roots_[static_cast<std::size_t>(z.zone)] = make_child<ZoneRoot>(z.zone);
     ui_ = make_child<Node>("UI");
     clock_ = make_child<engine::Timer>("Timer", 1.0);
     clock_->timeout.connect(*this, "timer_fired", [this] { timer_fired.emit(); });

@@ -18,7 +18,7 @@
 
 namespace orvik {
 
-const ZoneLayout* WorldLayout::zone(std::string_view id) const {
+const ZoneLayout* WorldLayout::zone(Zone id) const {
     for (const auto& z : zones)
         if (z.zone == id) return &z;
     return nullptr;
@@ -27,7 +27,6 @@ const ZoneLayout* WorldLayout::zone(std::string_view id) const {
 namespace {
 
 constexpr std::size_t MAX_LAYOUT_BYTES = 256 * 1024;
-const char* const ZONES[] = {"farm", "plane", "cave"};
 const char* const BUILDINGS[] = {"compost", "factory", "shop", "tavern", "build_menu"};
 // The factory, the compost heap and the shop are addressed by these numbers.
 const std::set<int> RESERVED_IDS = {5, 9, 15};
@@ -50,10 +49,11 @@ bool overlap(const engine::Rect& a, const engine::Rect& b) {
     return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
 }
 
-ZoneLayout read_zone(const nlohmann::json& z, const std::string& id) {
+ZoneLayout read_zone(const nlohmann::json& z, Zone zone) {
+    const std::string id = zone_word(zone);
     if (!z.is_object()) throw Bad{id + ": not an object"};
     ZoneLayout out;
-    out.zone = id;
+    out.zone = zone;
     auto plots = z.find("plots");
     if (plots == z.end() || !plots->is_array() || plots->empty()) throw Bad{id + ": no plots"};
     std::set<int> seen;
@@ -70,7 +70,7 @@ ZoneLayout read_zone(const nlohmann::json& z, const std::string& id) {
         pl.silver_cost = static_cast<int>(whole(p, "silver_cost", 0, 1'000'000'000, where));
         pl.gold_cost = static_cast<int>(whole(p, "gold_cost", 0, 1'000'000'000, where));
         pl.gems_cost = static_cast<int>(whole(p, "gems_cost", 0, 1'000'000'000, where));
-        pl.zone_ID = id;
+        pl.zone_ID = zone;
         float x = static_cast<float>(
             whole(p, "x", 0, engine::LOGICAL_WIDTH - static_cast<long long>(PlotNode::SIZE), where));
         float y = static_cast<float>(
@@ -122,10 +122,10 @@ std::optional<WorldLayout> parse_world_layout(std::string_view text, std::string
     WorldLayout out;
     try {
         std::size_t total = 0;
-        for (const char* id : ZONES) {
-            auto z = zones->find(id);
-            if (z == zones->end()) throw Bad{std::string(id) + ": zone missing"};
-            out.zones.push_back(read_zone(*z, id));
+        for (const ZoneFacts& zone : orvik::zones()) {
+            auto z = zones->find(zone.word);
+            if (z == zones->end()) throw Bad{std::string(zone.word) + ": zone missing"};
+            out.zones.push_back(read_zone(*z, zone.zone));
             total += out.zones.back().plots.size();
         }
         if (total > MAX_PLOTS) throw Bad{"more than " + std::to_string(MAX_PLOTS) + " plots"};
@@ -136,26 +136,13 @@ std::optional<WorldLayout> parse_world_layout(std::string_view text, std::string
     return out;
 }
 
-namespace {
-
-std::unique_ptr<PlotNode> make_plot(Game& game, const PlotPlacement& p) {
-    if (p.zone_ID == "plane") return std::make_unique<planePlotNode>(game, p);
-    if (p.zone_ID == "cave") return std::make_unique<cavePlotNode>(game, p);
-    return std::make_unique<plotNode>(game, p);
-}
-
-}  // namespace
-
 void populate_world(Game& game, World& world, const WorldLayout& layout) {
-    engine::Node* roots[] = {world.farm(), world.plane(), world.cave()};
-    for (engine::Node* root : roots) {
-        auto* zr = dynamic_cast<ZoneRoot*>(root);
-        if (!zr) continue;
-        zr->attach(game);
-        const ZoneLayout* z = layout.zone(zr->zone_id());
+    for (ZoneRoot* root : world.zone_roots()) {
+        root->attach(game);
+        const ZoneLayout* z = layout.zone(root->zone_id());
         if (!z) continue;
         // Plots draw over the buildings, so the goods flying off a plot pass over the shop.
-        for (const auto& p : z->plots) root->add_child(make_plot(game, p))->z_index = 1;
+        for (const auto& p : z->plots) root->add_child(std::make_unique<PlotNode>(game, p))->z_index = 1;
         const engine::Rect heap = z->buildings.at("compost");
         auto* c = root->make_child<Buildings::compost>(game, z->zone, engine::Vec2{heap.x, heap.y});
         c->WIDTH = heap.w;
@@ -165,13 +152,12 @@ void populate_world(Game& game, World& world, const WorldLayout& layout) {
         root->make_child<Buildings::tavern>(game, z->zone, z->buildings.at("tavern"));
         root->make_child<Buildings::build_building>(z->zone, z->buildings.at("build_menu"));
         // Flying goods head for the shop until the shop object itself says where it stands.
-        if (ZoneManager* m = game.zone_manager(z->zone)) m->shop_coords = z->buildings.at("shop").center();
+        game.zone_manager(z->zone).shop_coords = z->buildings.at("shop").center();
     }
 }
 
 bool build_world_objects(Game& game, World& world) {
-    for (engine::Node* root : {world.farm(), world.plane(), world.cave()})
-        if (auto* zr = dynamic_cast<ZoneRoot*>(root)) zr->attach(game);
+    for (ZoneRoot* root : world.zone_roots()) root->attach(game);
     const std::string path = game.services().data_dir + "/world/layout.json";
     std::ifstream in(path, std::ios::binary);
     if (!in) {

@@ -15,15 +15,15 @@ class World;
 
 // Where everything of one zone stands, read from data/world/layout.json.
 struct ZoneLayout {
-    std::string zone;
+    Zone zone = Zone::FARM;
     std::vector<PlotPlacement> plots;
     // "compost", "factory", "shop", "tavern", "build_menu": boxes in the 720 x 1280 view.
     std::map<std::string, engine::Rect> buildings;
 };
 
 struct WorldLayout {
-    std::vector<ZoneLayout> zones;  // farm, plane, cave
-    const ZoneLayout* zone(std::string_view id) const;
+    std::vector<ZoneLayout> zones;  // in the order of zones()
+    const ZoneLayout* zone(Zone id) const;
 };
 
 inline constexpr float MIN_TAP_SIZE = 96;

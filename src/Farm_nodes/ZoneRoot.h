@@ -1,6 +1,5 @@
 #pragma once
-#include <string>
-
+#include "Zones/Zone.h"
 #include "engine/Node.h"
 
 namespace orvik {
@@ -11,9 +10,9 @@ class Game;
 // hidden, hides and silences everything of the zone.
 class ZoneRoot : public engine::Node {
 public:
-    ZoneRoot(std::string name, std::string zone_id);
+    explicit ZoneRoot(Zone zone);
 
-    const std::string& zone_id() const { return zone_id_; }
+    Zone zone_id() const { return zone_; }
     // Set by the world builder; a root without a game just draws.
     void attach(Game& game) { game_ = &game; }
 
@@ -21,7 +20,7 @@ public:
     void draw(engine::Canvas& canvas) override;
 
 private:
-    std::string zone_id_;
+    Zone zone_;
     Game* game_ = nullptr;
 };
 

@@ -1,5 +1,4 @@
 // The ground of each zone: one full-screen picture under the zone's plots and buildings.
-#include "Buildings/Art.h"
 #include "Farm_nodes/ZoneRoot.h"
 
 namespace orvik {
@@ -25,36 +24,23 @@ void hedge(engine::Canvas& c, engine::Color dark, engine::Color light) {
     for (int i = 0; i < 16; ++i) c.fill_circle({24 + i * 48.0f, 1218 + (i % 2) * 6.0f}, 22, light);
 }
 
-void yards(engine::Canvas& c, const art::ZoneLook& look, engine::Color edge) {
-    const engine::Color field = look.field;
+void yards(engine::Canvas& c, const ZoneLook& look) {
     c.fill_rounded_rect(TOP_YARD, 28, look.path);
     c.fill_rounded_rect(LOW_YARD, 28, look.path);
-    c.fill_rounded_rect(FIELD, 28, field);
+    c.fill_rounded_rect(FIELD, 28, look.field);
     // The field's edge as a thin band along its foot, where no plot stands.
-    c.fill_rounded_rect({FIELD.x + 28, FIELD.y + FIELD.h - 10, FIELD.w - 56, 5}, 2, edge);
+    c.fill_rounded_rect({FIELD.x + 28, FIELD.y + FIELD.h - 10, FIELD.w - 56, 5}, 2, look.field_edge);
 }
 
-void draw_farm(engine::Canvas& c) {
-    const art::ZoneLook& look = art::zone_look("farm");
-    stripes(c, look.ground, look.ground_alt);
-    yards(c, look, look.fence_wood);
-    hedge(c, {74, 128, 56, 255}, {96, 150, 70, 255});
-}
-
-void draw_plane(engine::Canvas& c) {
-    const art::ZoneLook& look = art::zone_look("plane");
-    stripes(c, look.ground, look.ground_alt);
+void sky(engine::Canvas& c) {
     // A strip of sky at the top, behind the head-up display.
     c.fill_rect({0, 0, W, 150}, {150, 205, 245, 255});
     c.fill_circle({110, 120}, 40, {255, 255, 255, 230});
     c.fill_circle({160, 110}, 48, {255, 255, 255, 230});
     c.fill_circle({580, 126}, 42, {255, 255, 255, 230});
-    yards(c, look, look.fence_high);
-    hedge(c, {196, 170, 96, 255}, {222, 196, 120, 255});  // a bank of ripe wheat
 }
 
-void draw_cave(engine::Canvas& c) {
-    const art::ZoneLook& look = art::zone_look("cave");
+void stone(engine::Canvas& c, const ZoneLook& look) {
     c.fill_rect({0, 0, W, H}, look.ground);
     // Stone blocks in staggered rows.
     for (int row = 0; row < 20; ++row)
@@ -65,19 +51,21 @@ void draw_cave(engine::Canvas& c) {
     // Crystal light on the walls, under the yards.
     for (int i = 0; i < 14; ++i)
         c.fill_circle({(i * 151 % 690) + 15.0f, (i * 211 % 1220) + 30.0f}, 5, {120, 210, 220, 160});
-    yards(c, look, look.fence_low);
-    hedge(c, {40, 36, 50, 255}, {70, 64, 84, 255});  // fallen rock
 }
 
 }  // namespace
 
 void ZoneRoot::draw(engine::Canvas& canvas) {
-    if (zone_id_ == "cave")
-        draw_cave(canvas);
-    else if (zone_id_ == "plane")
-        draw_plane(canvas);
-    else
-        draw_farm(canvas);
+    const ZoneFacts& zone = zone_facts(zone_);
+    const ZoneLook& look = zone.look;
+    if (zone.ground == Ground::STONE) {
+        stone(canvas, look);
+    } else {
+        stripes(canvas, look.ground, look.ground_alt);
+        if (zone.ground == Ground::MEADOW_UNDER_SKY) sky(canvas);
+    }
+    yards(canvas, look);
+    hedge(canvas, look.hedge_dark, look.hedge_light);
 }
 
 }  // namespace orvik

@@ -67,7 +67,7 @@ void Inventory::replace(std::vector<StackRef> items) {
     notify_changed();
 }
 
-int Inventory::count_stacks_in_zone(const std::string& zone_id) const {
+int Inventory::count_stacks_in_zone(Zone zone_id) const {
     return static_cast<int>(std::count_if(_items.begin(), _items.end(), [&](const StackRef& s) {
         return s->item_reference && s->item_reference->zone == zone_id;
     }));

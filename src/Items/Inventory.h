@@ -38,7 +38,7 @@ public:
     // Replaces the whole list (loading) and fires inventory_changed.
     void replace(std::vector<StackRef> items);
 
-    int count_stacks_in_zone(const std::string& zone_id) const;
+    int count_stacks_in_zone(Zone zone_id) const;
     void notify_changed() { inventory_changed.emit(*this); }
 };
 

@@ -6,10 +6,6 @@ namespace orvik {
 
 namespace {
 
-bool is_zone(const std::string& z) {
-    return z == "farm" || z == "plane" || z == "cave";
-}
-
 // Shop frames are a list of glyphs; anything that is not a text is left out.
 std::vector<std::string> read_frames(const nlohmann::json& v) {
     std::vector<std::string> out;
@@ -40,10 +36,13 @@ std::optional<Item_class> item_from_json(const nlohmann::json& record, const std
         error = "no \"ID\"";
         return std::nullopt;
     }
-    if (!r.text("zone", item.zone, 16) || !is_zone(item.zone)) {
+    std::string zone;
+    const auto known = r.text("zone", zone, 16) ? zone_from_word(zone) : std::nullopt;
+    if (!known) {
         error = "no \"zone\" of farm, plane or cave";
         return std::nullopt;
     }
+    item.zone = *known;
     if (!r.text("sprite", item.sprite, 64) || item.sprite.empty()) {
         error = "no \"sprite\"";
         return std::nullopt;
@@ -60,7 +59,7 @@ std::optional<Item_class> item_from_json(const nlohmann::json& record, const std
 
 nlohmann::json item_to_json(const Item_class& item) {
     return {{"ID", item.ID},
-            {"zone", item.zone},
+            {"zone", zone_word(item.zone)},
             {"max_stack_size", item.max_stack_size},
             {"cost_silver", item.cost_silver},
             {"cost_gold", item.cost_gold},

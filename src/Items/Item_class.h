@@ -4,13 +4,15 @@
 #include <string>
 #include <vector>
 
+#include "Zones/Zone.h"
+
 namespace orvik {
 
 // One good that can lie in a shop. Filled from one file of Items/Resources/ and never changed
 // afterwards, so stacks and screens may keep pointers to the catalogue's own record.
 struct Item_class {
     std::string ID;
-    std::string zone;  // "farm", "plane" or "cave": the shop that holds this good
+    Zone zone = Zone::FARM;  // the zone whose shop holds this good
     int max_stack_size = 10;
     int cost_silver = 0;
     int cost_gold = 0;

@@ -1,6 +1,5 @@
 #include "Managers/Global.h"
 
-#include <array>
 #include <cmath>
 #include <limits>
 
@@ -39,15 +38,10 @@ std::vector<std::string> token_keys(const char* prefix, const char* suffix) {
 
 std::vector<std::string> building_keys() {
     std::vector<std::string> keys;
-    for (const char* zone : {Global::LEVEL_FARM, Global::LEVEL_PLANE, Global::LEVEL_CAVE})
+    for (const ZoneFacts& zone : zones())
         for (const char* type : {Global::BUILDING_SHOP, Global::BUILDING_FACTORY, Global::BUILDING_COMPOST})
-            keys.push_back(std::string("bt_") + zone + "_" + type);
+            keys.push_back(Global::building_timer_key(type, zone.zone));
     return keys;
-}
-
-// Farm, plane, cave: the order in which every rule visits the zones.
-std::array<ZoneManager*, 3> zone_managers(const Game& game) {
-    return {game.FarmManager.get(), game.PlaneManager.get(), game.CaveManager.get()};
 }
 }  // namespace
 
@@ -62,15 +56,13 @@ Global::Global(Game& game)
 // --- start-up ---
 
 void Global::start() {
-    init_prices();
     load_plots();
     send_plot_data_to_managers();
     load_factory();
     send_factory_data_to_managers();
     check_if_plots_available_for_purchase();
     if (!game_.SaveLoadManager->Load_player_Data()) player_data.rewarded_timer = REWARDED_CHEST_TIMER;
-    for (ZoneManager* z : zone_managers(game_)) {
-        if (!z) continue;
+    for (ZoneManager* z : game_.zone_managers()) {
         z->check_for_worker_on_compost();
         z->check_for_worker_on_factory();
     }
@@ -179,31 +171,24 @@ void Global::level_up() {
 
 // --- crops ---
 
-void Global::plant_crop(const std::string& z_id, int p_id, const std::string& plant_id) {
+void Global::plant_crop(Zone z_id, int p_id, const std::string& plant_id) {
     const plant_resource* plant = game_.PlantDatabase->get_plant_by_id(plant_id);
-    ZoneManager* zone = game_.zone_manager(z_id);
-    if (!zone)
-        engine::log_line("no zone named " + z_id);
-    else if (!plant)
+    if (!plant)
         engine::log_line("no crop named " + plant_id);
-    else if (zone->plant_crop(*plant, p_id))
+    else if (game_.zone_manager(z_id).plant_crop(*plant, p_id))
         add_exp(plant->exp_for_planting);
     game_.AchievementManager->tru_to_unlock_all_plots_seeded_ach();
     game_.SaveLoadManager->Save_Data();
 }
 
-void Global::sell_crop(const std::string& z_id, int p_id) {
-    ZoneManager* zone = game_.zone_manager(z_id);
-    if (!zone) {
-        engine::log_line("no zone named " + z_id);
-        return;
-    }
-    const plant_resource* plant = game_.PlantDatabase->get_plant_by_id(zone->get_plant_ID_by_plot_ID(p_id));
+void Global::sell_crop(Zone z_id, int p_id) {
+    ZoneManager& zone = game_.zone_manager(z_id);
+    const plant_resource* plant = game_.PlantDatabase->get_plant_by_id(zone.get_plant_ID_by_plot_ID(p_id));
     if (!plant) {
-        engine::log_line("no crop on plot " + std::to_string(p_id) + " of " + z_id);
+        engine::log_line("no crop on plot " + std::to_string(p_id) + " of " + zone_word(z_id));
         return;
     }
-    zone->sell_crop(*plant, p_id);
+    zone.sell_crop(*plant, p_id);
     game_.SaveLoadManager->Save_Data();
 }
 
@@ -218,16 +203,15 @@ void Global::load_factory() {
 }
 
 void Global::send_plot_data_to_managers() {
-    for (ZoneManager* z : zone_managers(game_))
-        if (z) z->load_plots();
+    for (ZoneManager* z : game_.zone_managers()) z->load_plots();
 }
 
 void Global::send_factory_data_to_managers() {
-    for (ZoneManager* z : zone_managers(game_))
-        if (z) z->load_factory();
+    for (ZoneManager* z : game_.zone_managers()) z->load_factory();
 }
 
-std::vector<nlohmann::json> Global::plots_of(std::string_view zone) const {
+std::vector<nlohmann::json> Global::plots_of(Zone zone_id) const {
+    const std::string_view zone = zone_word(zone_id);
     std::vector<nlohmann::json> out;
     for (const auto& p : loaded_plots)
         if (p.is_object()) {
@@ -237,7 +221,8 @@ std::vector<nlohmann::json> Global::plots_of(std::string_view zone) const {
     return out;
 }
 
-std::vector<nlohmann::json> Global::factory_of(std::string_view zone) const {
+std::vector<nlohmann::json> Global::factory_of(Zone zone_id) const {
+    const std::string_view zone = zone_word(zone_id);
     std::vector<nlohmann::json> out;
     for (const auto& s : loaded_factory)
         if (s.is_object()) {
@@ -257,8 +242,7 @@ void Global::check_if_plots_available_for_purchase() {
 
 void Global::on_Timer() {
     token_timers_func();
-    for (ZoneManager* z : zone_managers(game_))
-        if (z) z->on_timer();
+    for (ZoneManager* z : game_.zone_managers()) z->on_timer();
     decrease_ad_timers();
     game_.SaveLoadManager->save_on_clock();
     factory_timer.emit();
@@ -277,16 +261,15 @@ void Global::cloud_reload() {
 }
 
 void Global::rebuild_zones() {
-    for (ZoneManager* z : {game_.FarmManager.get(), game_.CaveManager.get(), game_.PlaneManager.get()})
-        if (z) z->cloud_reload();
+    // The cloud reload's own order: the farm, the cave, then the plane.
+    for (Zone z : {Zone::FARM, Zone::CAVE, Zone::PLANE}) game_.zone_manager(z).cloud_reload();
     loaded_plots.clear();
     loaded_factory.clear();
     load_plots();
     send_plot_data_to_managers();
     load_factory();
     send_factory_data_to_managers();
-    for (ZoneManager* z : zone_managers(game_)) {
-        if (!z) continue;
+    for (ZoneManager* z : game_.zone_managers()) {
         z->check_for_worker_on_compost();
         z->check_for_worker_on_factory();
     }

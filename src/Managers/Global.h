@@ -1,6 +1,7 @@
 #pragma once
 #include <nlohmann/json.hpp>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -8,6 +9,7 @@
 #include "Items/Inventory.h"
 #include "Managers/GlobalRecords.h"
 #include "Managers/Tutorial.h"
+#include "Zones/Zone.h"
 #include "engine/Platform.h"
 #include "engine/Receiver.h"
 #include "engine/Signal.h"
@@ -33,9 +35,9 @@ public:
 // one-second clock. All money and experience pass through here.
 class Global : public engine::Receiver {
 public:
-    static constexpr const char* LEVEL_FARM = "farm";
-    static constexpr const char* LEVEL_PLANE = "plane";
-    static constexpr const char* LEVEL_CAVE = "cave";
+    static constexpr Zone LEVEL_FARM = Zone::FARM;
+    static constexpr Zone LEVEL_PLANE = Zone::PLANE;
+    static constexpr Zone LEVEL_CAVE = Zone::CAVE;
     static constexpr int PLOT_FACTORY = 5;
     static constexpr int PLOT_COMPOST = 9;
     static constexpr int PLOT_SHOP = 15;
@@ -121,22 +123,17 @@ public:
     static long long next_exp_need(long long need, int new_level);
 
     // --- crops (wrappers over the zone managers) ---
-    void plant_crop(const std::string& z_id, int p_id, const std::string& plant_id);
-    void sell_crop(const std::string& z_id, int p_id);
+    void plant_crop(Zone z_id, int p_id, const std::string& plant_id);
+    void sell_crop(Zone z_id, int p_id);
 
     // --- saved plots and factory slots ---
     void load_plots();
     void load_factory();
     void send_plot_data_to_managers();
     void send_factory_data_to_managers();
-    std::vector<nlohmann::json> get_farm_plots() const { return plots_of(LEVEL_FARM); }
-    std::vector<nlohmann::json> get_plane_plots() const { return plots_of(LEVEL_PLANE); }
-    std::vector<nlohmann::json> get_cave_plots() const { return plots_of(LEVEL_CAVE); }
-    std::vector<nlohmann::json> plots_of(std::string_view zone) const;
-    std::vector<nlohmann::json> get_farm_factory() const { return factory_of(LEVEL_FARM); }
-    std::vector<nlohmann::json> get_plane_factory() const { return factory_of(LEVEL_PLANE); }
-    std::vector<nlohmann::json> get_cave_factory() const { return factory_of(LEVEL_CAVE); }
-    std::vector<nlohmann::json> factory_of(std::string_view zone) const;
+    // The saved records of one zone (get_farm_plots and its twins), in their saved order.
+    std::vector<nlohmann::json> plots_of(Zone zone) const;
+    std::vector<nlohmann::json> factory_of(Zone zone) const;
     void check_if_plots_available_for_purchase();
 
     // --- time ---
@@ -184,17 +181,13 @@ public:
     int get_building_time() const;
     int get_travel_time();
     int get_current_travel_timer_max() const { return player_data.travel_timer_max; }
-    void init_prices();
-    bool start_building_upgrade(std::string_view building_type, std::string_view zone_ID);
-    bool set_building_upgrade_timers(std::string_view building_type, std::string_view zone_ID,
-                                     long long timer);
-    std::optional<long long> get_building_upgrade_timers(std::string_view building_type,
-                                                         std::string_view zone_ID) const;
-    std::optional<long long> decrease_building_upgrade_timers(std::string_view building_type,
-                                                              std::string_view zone_ID);
-    // "bt_<zone>_<type>", or empty when either is outside the table.
-    static std::string building_timer_key(std::string_view building_type, std::string_view zone_ID);
-    std::optional<int> get_shop_level_by_id(std::string_view zoneID) const;
+    bool start_building_upgrade(std::string_view building_type, Zone zone_ID);
+    bool set_building_upgrade_timers(std::string_view building_type, Zone zone_ID, long long timer);
+    std::optional<long long> get_building_upgrade_timers(std::string_view building_type, Zone zone_ID) const;
+    std::optional<long long> decrease_building_upgrade_timers(std::string_view building_type, Zone zone_ID);
+    // "bt_<zone>_<type>", or empty for a building type outside the record.
+    static std::string building_timer_key(std::string_view building_type, Zone zone_ID);
+    int get_shop_level_by_id(Zone zoneID) const;
     bool get_autosell() const { return player_data.autosell; }
     bool toggle_autosell();
 
@@ -202,20 +195,18 @@ public:
     // The same text; kept under its second name for the screens that call it so.
     static std::string form_timer_string_leg(double seconds) { return form_timer_string(seconds); }
 
-    std::vector<Price> farm_plot_upgr_cost, plane_plot_upgr_cost, cave_plot_upgr_cost;
-    std::vector<Price> farm_shop_upgr_cost, plane_shop_upgr_cost, cave_shop_upgr_cost;
-    std::vector<Price> farm_compost_upgr_cost, plane_compost_upgr_cost, cave_compost_upgr_cost;
-    std::vector<Price> farm_factory_upgr_cost, plane_factory_upgr_cost, cave_factory_upgr_cost;
+    // The upgrade price tables (farm_plot_upgr_cost and its eleven twins) are the zone table's
+    // prices; these look them up.
     // The price of building the factory of a zone (level -1 to 0); not part of the tables.
-    static std::optional<Price> factory_build_cost(std::string_view zone_ID);
-    // The table of a building ("plot", "shop", "compost", "factory") of a zone; nullptr outside.
-    const std::vector<Price>* upgrade_cost_table(std::string_view building, std::string_view zone_ID) const;
+    static Price factory_build_cost(Zone zone_ID);
+    // The table of a building ("plot", "shop", "compost", "factory") of a zone; empty for another.
+    static std::span<const Price> upgrade_cost_table(std::string_view building, Zone zone_ID);
     // The price of the step from `level`; nothing at the highest level or outside the table.
-    std::optional<Price> upgrade_cost(std::string_view building, std::string_view zone_ID, int level) const;
+    static std::optional<Price> upgrade_cost(std::string_view building, Zone zone_ID, int level);
 
     // --- the shop's cart and the shop and factory screens' signals ---
     // Puts the value of the zone's whole stock on its cart and removes the goods.
-    void sell_shop_items(const std::string& zone_id);
+    void sell_shop_items(Zone zone_id);
     void update_travel_UI() { update_travel_UI_s.emit(); }
     void close_factory_UI() { close_factory_UI_s.emit(); }
     void new_box_added_to_shop(const StackRef& item_ref) { add_box_to_shop.emit(item_ref); }

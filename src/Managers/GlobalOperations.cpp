@@ -56,11 +56,11 @@ void Global::register_operations(Operations& ops) {
     ops.add("Global.get_exp_to_next_level",
             [this](const Args&) { return nlohmann::json(get_exp_to_next_level()); });
     ops.add("Global.plant_crop", [this](const Args& a) {
-        plant_crop(arg_text(a, 0), int_arg(a, 1), arg_text(a, 2));
+        plant_crop(arg_zone(a, 0), int_arg(a, 1), arg_text(a, 2));
         return none();
     });
     ops.add("Global.sell_crop", [this](const Args& a) {
-        sell_crop(arg_text(a, 0), int_arg(a, 1));
+        sell_crop(arg_zone(a, 0), int_arg(a, 1));
         return none();
     });
     ops.add("Global.check_if_plots_available_for_purchase", [this](const Args&) {
@@ -72,7 +72,7 @@ void Global::register_operations(Operations& ops) {
         return none();
     });
     ops.add("Global.sell_shop_items", [this](const Args& a) {
-        sell_shop_items(arg_text(a, 0));
+        sell_shop_items(arg_zone(a, 0));
         return none();
     });
     ops.add("Global.on_Timer", [this](const Args&) {
@@ -111,19 +111,19 @@ void Global::register_operations(Operations& ops) {
     ops.add("Global.get_current_travel_timer_max",
             [this](const Args&) { return nlohmann::json(get_current_travel_timer_max()); });
     ops.add("Global.start_building_upgrade", [this](const Args& a) {
-        return nlohmann::json(start_building_upgrade(arg_text(a, 0), arg_text(a, 1)));
+        return nlohmann::json(start_building_upgrade(arg_text(a, 0), arg_zone(a, 1)));
     });
     ops.add("Global.set_building_upgrade_timers", [this](const Args& a) {
-        return nlohmann::json(set_building_upgrade_timers(arg_text(a, 0), arg_text(a, 1), arg_int(a, 2)));
+        return nlohmann::json(set_building_upgrade_timers(arg_text(a, 0), arg_zone(a, 1), arg_int(a, 2)));
     });
     ops.add("Global.get_building_upgrade_timers", [this](const Args& a) {
-        return opt(get_building_upgrade_timers(arg_text(a, 0), arg_text(a, 1)));
+        return opt(get_building_upgrade_timers(arg_text(a, 0), arg_zone(a, 1)));
     });
     ops.add("Global.decrease_building_upgrade_timers", [this](const Args& a) {
-        return opt(decrease_building_upgrade_timers(arg_text(a, 0), arg_text(a, 1)));
+        return opt(decrease_building_upgrade_timers(arg_text(a, 0), arg_zone(a, 1)));
     });
     ops.add("Global.get_shop_level_by_id",
-            [this](const Args& a) { return opt(get_shop_level_by_id(arg_text(a, 0))); });
+            [this](const Args& a) { return nlohmann::json(get_shop_level_by_id(arg_zone(a, 0))); });
     ops.add("Global.get_autosell", [this](const Args&) { return nlohmann::json(get_autosell()); });
     ops.add("Global.toggle_autosell", [this](const Args&) { return nlohmann::json(toggle_autosell()); });
     ops.add("Global.form_timer_string",
@@ -131,7 +131,7 @@ void Global::register_operations(Operations& ops) {
     ops.add("Global.form_timer_string_leg",
             [](const Args& a) { return nlohmann::json(form_timer_string_leg(arg_number(a, 0))); });
     ops.add("Global.upgrade_cost", [this](const Args& a) {
-        auto p = upgrade_cost(arg_text(a, 0), arg_text(a, 1), int_arg(a, 2));
+        auto p = upgrade_cost(arg_text(a, 0), arg_zone(a, 1), int_arg(a, 2));
         return p ? nlohmann::json::parse(to_json(*p).dump()) : nlohmann::json();
     });
 

@@ -6,18 +6,13 @@
 #include <utility>
 #include <vector>
 
+#include "Records/Price.h"
+
 // The player's lasting records kept by Global. Each is a plain struct that writes itself with
 // its keys in the saved order and reads itself field by field, checking type and range: a bad
 // field is logged and keeps its current value, a missing one keeps it silently.
 namespace orvik {
 
-// Silver, gold and gems of one price or payment.
-struct Price {
-    long long silver = 0;
-    long long gold = 0;
-    long long gems = 0;
-    bool operator==(const Price&) const = default;
-};
 nlohmann::ordered_json to_json(const Price& p);
 
 struct PlayerData {

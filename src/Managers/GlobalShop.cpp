@@ -11,12 +11,8 @@
 
 namespace orvik {
 
-void Global::sell_shop_items(const std::string& zone_id) {
-    ZoneManager* zone = game_.zone_manager(zone_id);
-    if (!zone) {
-        engine::log_line("no zone named " + zone_id);
-        return;
-    }
+void Global::sell_shop_items(Zone zone_id) {
+    ZoneManager* zone = &game_.zone_manager(zone_id);
     Price load;
     const std::vector<StackRef> stock = game_.InventoryManager->get_items_by_zone(zone_id);
     for (const StackRef& stack : stock) {

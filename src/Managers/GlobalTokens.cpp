@@ -87,8 +87,7 @@ void Global::check_for_travel_timers_on_token() {
 }
 
 void Global::check_for_building_timers_on_token() {
-    for (ZoneManager* z : {game_.FarmManager.get(), game_.PlaneManager.get(), game_.CaveManager.get()})
-        if (z) z->check_build_timers_on_token();
+    for (ZoneManager* z : game_.zone_managers()) z->check_build_timers_on_token();
     const long long cut = get_building_time();
     for (auto& [key, seconds] : building_time_buildings.entries())
         if (seconds > cut) seconds = cut;

@@ -68,21 +68,16 @@ bool InventoryManager::save_inventory() {
     return files->write(INVENTORY_FILE, encode_inventory(inventory));
 }
 
-int InventoryManager::shop_places(const std::string& zoneID) const {
-    auto level = game_.Global ? game_.Global->get_shop_level_by_id(zoneID) : std::nullopt;
-    if (!level) return 0;
-    return (*level + 1) * SHOP_PLACES_PER_LEVEL;
+int InventoryManager::shop_places(Zone zoneID) const {
+    if (!game_.Global) return 0;
+    return (game_.Global->get_shop_level_by_id(zoneID) + 1) * SHOP_PLACES_PER_LEVEL;
 }
 
-void InventoryManager::add_item_to_inventory(const std::string& item_id, int quantity,
-                                             const std::string& zoneID) {
-    ZoneManager* zone = game_.zone_manager(zoneID);
+void InventoryManager::add_item_to_inventory(const std::string& item_id, int quantity, Zone zoneID) {
     if (quantity <= 0) {
         engine::log_line("Cant add 0 or less item quantity");
     } else if (quantity > MAX_UNITS_PER_ADD) {
         engine::log_line("Cant add more than " + std::to_string(MAX_UNITS_PER_ADD) + " items at once");
-    } else if (!zone) {
-        engine::log_line("no shop in zone " + zoneID + ", nothing added");
     } else if (const Item_class* item = game_.ItemsDatabase->get_item_by_id(item_id); !item) {
         engine::log_line("Item with id:" + item_id + " not found");
     } else {
@@ -90,8 +85,7 @@ void InventoryManager::add_item_to_inventory(const std::string& item_id, int qua
         const bool full = inventory.count_stacks_in_zone(zoneID) >= shop_places(zoneID);
         StackRef last = inventory.add_item(*item, quantity, full);
         if (last) {
-            const ZoneManager* item_zone = game_.zone_manager(item->zone);
-            if (item_zone && item_zone->is_shown_zone()) announce_new_box(last);
+            if (game_.zone_manager(item->zone).is_shown_zone()) announce_new_box(last);
         }
     }
     update_shop_boxes();
@@ -112,18 +106,13 @@ std::optional<int> InventoryManager::take_item_from_inventory(const std::string&
     return taken;
 }
 
-bool InventoryManager::check_if_shop_filled(const std::string& zoneID) {
-    ZoneManager* zone = game_.zone_manager(zoneID);
-    if (!zone) {
-        engine::log_line("no shop in zone " + zoneID);
-        return true;
-    }
+bool InventoryManager::check_if_shop_filled(Zone zoneID) {
     const bool full = inventory.count_stacks_in_zone(zoneID) >= shop_places(zoneID);
-    if (!full) zone->destroy_shop_full_sign();
+    if (!full) game_.zone_manager(zoneID).destroy_shop_full_sign();
     return full;
 }
 
-bool InventoryManager::check_if_shop_and_item_filled(const std::string& zoneID, const std::string& itemID) {
+bool InventoryManager::check_if_shop_and_item_filled(Zone zoneID, const std::string& itemID) {
     if (!check_if_shop_filled(zoneID)) return false;
     // Room is left in a stack below the good's own limit (10 for every shipped good).
     for (const auto& s : inventory._items)
@@ -141,7 +130,7 @@ StackRef InventoryManager::get_item_by_index(int index) const {
     return inventory._items[static_cast<std::size_t>(index)];
 }
 
-std::vector<StackRef> InventoryManager::get_items_by_zone(const std::string& z_ID) const {
+std::vector<StackRef> InventoryManager::get_items_by_zone(Zone z_ID) const {
     std::vector<StackRef> out;
     for (const auto& s : inventory._items)
         if (s->item_reference && s->item_reference->zone == z_ID) out.push_back(s);
@@ -184,7 +173,7 @@ void InventoryManager::register_operations(Operations& ops) {
         return static_cast<int>(v);
     };
     auto add = [this, to_int](const Operations::Args& a) -> nlohmann::json {
-        add_item_to_inventory(arg_text(a, 0), to_int(arg_int(a, 1)), arg_text(a, 2));
+        add_item_to_inventory(arg_text(a, 0), to_int(arg_int(a, 1)), arg_zone(a, 2));
         return nullptr;
     };
     ops.add("InventoryManager.add_item_to_inventory", add);
@@ -195,11 +184,11 @@ void InventoryManager::register_operations(Operations& ops) {
                 return taken ? nlohmann::json(*taken) : nlohmann::json(nullptr);
             });
     ops.add("InventoryManager.check_if_shop_filled", [this](const Operations::Args& a) -> nlohmann::json {
-        return check_if_shop_filled(arg_text(a, 0));
+        return check_if_shop_filled(arg_zone(a, 0));
     });
     ops.add("InventoryManager.check_if_shop_and_item_filled",
             [this](const Operations::Args& a) -> nlohmann::json {
-                return check_if_shop_and_item_filled(arg_text(a, 0), arg_text(a, 1));
+                return check_if_shop_and_item_filled(arg_zone(a, 0), arg_text(a, 1));
             });
     ops.add("InventoryManager.get_items", [this](const Operations::Args&) -> nlohmann::json {
         nlohmann::json list = nlohmann::json::array();
@@ -208,7 +197,7 @@ void InventoryManager::register_operations(Operations& ops) {
     });
     ops.add("InventoryManager.get_items_by_zone", [this](const Operations::Args& a) -> nlohmann::json {
         nlohmann::json list = nlohmann::json::array();
-        for (const auto& s : get_items_by_zone(arg_text(a, 0))) list.push_back(stack_json(s));
+        for (const auto& s : get_items_by_zone(arg_zone(a, 0))) list.push_back(stack_json(s));
         return list;
     });
     ops.add("InventoryManager.get_item_by_index",

@@ -35,19 +35,19 @@ public:
     void dump(nlohmann::json& out) const;
     void register_operations(Operations& ops);
 
-    void add_item_to_inventory(const std::string& item_id, int quantity, const std::string& zoneID);
+    void add_item_to_inventory(const std::string& item_id, int quantity, Zone zoneID);
     std::optional<int> take_item_from_inventory(const std::string& Item_ID, int quant);
     // Whether the zone's shop has no free place; when it has one, the zone's shop-full sign goes.
-    bool check_if_shop_filled(const std::string& zoneID);
+    bool check_if_shop_filled(Zone zoneID);
     // Whether a harvest or product of itemID would find no room in the zone's shop.
-    bool check_if_shop_and_item_filled(const std::string& zoneID, const std::string& itemID);
-    // The number of places of the zone's shop; 0 for a zone the game does not know.
-    int shop_places(const std::string& zoneID) const;
+    bool check_if_shop_and_item_filled(Zone zoneID, const std::string& itemID);
+    // The number of places of the zone's shop.
+    int shop_places(Zone zoneID) const;
 
     const std::vector<StackRef>& get_items() const { return inventory._items; }
     // The stack at that position, or nullptr (logged) out of range.
     StackRef get_item_by_index(int index) const;
-    std::vector<StackRef> get_items_by_zone(const std::string& z_ID) const;
+    std::vector<StackRef> get_items_by_zone(Zone z_ID) const;
     void remove_item_by_index(int index);
     void remove_item_by_object(const InventoryStack* obj);
 

@@ -1,7 +1,7 @@
 #pragma once
 #include <nlohmann/json.hpp>
-#include <string>
-#include <string_view>
+
+#include "Zones/Zone.h"
 
 namespace engine {
 class Node;
@@ -16,9 +16,9 @@ class Operations;
 // one zone root and hides the other two.
 class LevelChanger {
 public:
-    static constexpr const char* LEVEL_FARM = "farm";
-    static constexpr const char* LEVEL_PLANE = "plane";
-    static constexpr const char* LEVEL_CAVE = "cave";
+    static constexpr Zone LEVEL_FARM = Zone::FARM;
+    static constexpr Zone LEVEL_PLANE = Zone::PLANE;
+    static constexpr Zone LEVEL_CAVE = Zone::CAVE;
 
     explicit LevelChanger(Game& game) : game_(game) {}
 
@@ -29,21 +29,20 @@ public:
     void register_operations(Operations& ops);
 
     // Not saved: every start opens on the farm.
-    std::string current_zone = LEVEL_FARM;
+    Zone current_zone = LEVEL_FARM;
 
-    void goto_farm();
-    void goto_plane();
-    void goto_cave();
-    void pause_farm();
-    void pause_plane();
-    void pause_cave();
-    // The goto_ of a zone identifier; false (and a console line) for anything else.
-    bool goto_zone(std::string_view zone_id);
+    void goto_farm() { goto_zone(LEVEL_FARM); }
+    void goto_plane() { goto_zone(LEVEL_PLANE); }
+    void goto_cave() { goto_zone(LEVEL_CAVE); }
+    void pause_farm() { pause_zone(LEVEL_FARM); }
+    void pause_plane() { pause_zone(LEVEL_PLANE); }
+    void pause_cave() { pause_zone(LEVEL_CAVE); }
+    // Hides the other two zone roots, in table order, then shows this one.
+    void goto_zone(Zone zone);
+    void pause_zone(Zone zone);
 
 private:
-    // The zone root under the World: "Farm", "Plane" or "Cave".
-    engine::Node* zone_root(std::string_view zone_id) const;
-    void set_root_visible(std::string_view zone_id, bool visible);
+    void set_root_visible(Zone zone, bool visible);
 
     Game& game_;
 };

@@ -54,7 +54,7 @@ const plant_resource* PlantDatabase::get_plant_by_id(const std::string& plant_id
     return nullptr;
 }
 
-std::vector<const plant_resource*> PlantDatabase::get_plants_by_zone(const std::string& zone_ID) const {
+std::vector<const plant_resource*> PlantDatabase::get_plants_by_zone(Zone zone_ID) const {
     std::vector<const plant_resource*> out;
     for (const auto& p : plants_)
         if (p.zone_ID == zone_ID) out.push_back(&p);
@@ -118,7 +118,7 @@ void PlantDatabase::register_operations(Operations& ops) {
     });
     ops.add("PlantDatabase.get_plants_by_zone", [this](const Operations::Args& a) -> nlohmann::json {
         nlohmann::json ids = nlohmann::json::array();
-        for (const auto* p : get_plants_by_zone(arg_text(a, 0))) ids.push_back(p->plant_ID);
+        for (const auto* p : get_plants_by_zone(arg_zone(a, 0))) ids.push_back(p->plant_ID);
         return ids;
     });
 }

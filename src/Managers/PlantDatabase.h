@@ -28,7 +28,7 @@ public:
     // The first crop with that plant_ID, or nullptr (also for "", the empty plot).
     const plant_resource* get_plant_by_id(const std::string& plant_id) const;
     // All crops of the zone, in load order.
-    std::vector<const plant_resource*> get_plants_by_zone(const std::string& zone_ID) const;
+    std::vector<const plant_resource*> get_plants_by_zone(Zone zone_ID) const;
     // Makes a crop plantable and saves the player data; false (nothing saved) for an
     // identifier the table does not hold.
     bool unlock_plant(const std::string& plant_ID);

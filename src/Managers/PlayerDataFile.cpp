@@ -23,21 +23,16 @@ constexpr long long MAX_WORKER_ID = 1'000'000;
 constexpr long long MAX_SECONDS = 100'000'000;  // a little over three years of ticks
 constexpr long long MAX_STAGE = 1'000'000'000;
 
-struct ZoneWords {
-    const char* zone;  // "farm"
-    char letter;       // 'f': the cart money keys are "f_m_silver" and the like
-};
-constexpr std::array<ZoneWords, 3> ZONES{{{"farm", 'f'}, {"plane", 'p'}, {"cave", 'c'}}};
-
-std::string key_for(const char* pattern, const ZoneWords& z) {
+// The zone word in place of {}, its cart letter in place of {l} ("f_m_silver").
+std::string key_for(const char* pattern, const ZoneFacts& z) {
     const std::string_view p = pattern;
     std::string key;
     for (std::size_t i = 0; i < p.size(); ++i) {
         if (p.substr(i, 2) == "{}") {
-            key += z.zone;
+            key += z.word;
             ++i;
         } else if (p.substr(i, 3) == "{l}") {
-            key += z.letter;
+            key += z.cart_letter;
             i += 2;
         } else {
             key += p[i];
@@ -53,7 +48,7 @@ struct ZoneField {
               std::function<long long(const ZoneManager&)> get_,
               std::function<void(ZoneManager&, long long)> set_)
         : pattern(pattern_), lo(lo_), hi(hi_), get(std::move(get_)), set(std::move(set_)) {
-        for (std::size_t z = 0; z < ZONES.size(); ++z) keys[z] = key_for(pattern, ZONES[z]);
+        for (std::size_t z = 0; z < keys.size(); ++z) keys[z] = key_for(pattern, zones()[z]);
     }
     const char* pattern;
     long long lo;
@@ -95,24 +90,21 @@ const std::vector<ZoneField>& cart_fields() {
     return fields;
 }
 
-std::array<ZoneManager*, 3> managers(Game& g) {
-    return {g.FarmManager.get(), g.PlaneManager.get(), g.CaveManager.get()};
-}
-std::array<const ZoneManager*, 3> managers(const Game& g) {
-    return {g.FarmManager.get(), g.PlaneManager.get(), g.CaveManager.get()};
+const std::array<ZoneManager*, 3>& managers(const Game& g) {
+    return g.zone_managers();
 }
 
 nlohmann::ordered_json write_zone_line(const Game& g, const std::vector<ZoneField>& fields) {
     nlohmann::ordered_json line = nlohmann::ordered_json::object();
     const auto zms = managers(g);
-    for (std::size_t z = 0; z < ZONES.size(); ++z)
+    for (std::size_t z = 0; z < zms.size(); ++z)
         for (const ZoneField& f : fields) line[f.keys[z]] = f.get(*zms[z]);
     return line;
 }
 
 void read_zone_line(Game& g, const std::vector<ZoneField>& fields, sj::FieldReader& r) {
     const auto zms = managers(g);
-    for (std::size_t z = 0; z < ZONES.size(); ++z)
+    for (std::size_t z = 0; z < zms.size(); ++z)
         for (const ZoneField& f : fields) {
             long long v = 0;
             if (r.integer(f.keys[z], v, f.lo, f.hi)) f.set(*zms[z], v);
@@ -122,7 +114,7 @@ void read_zone_line(Game& g, const std::vector<ZoneField>& fields, sj::FieldRead
 // The cart line: a null timer is a cart at home, and any other timer one that is away.
 void read_cart_line(Game& g, sj::FieldReader& r) {
     const auto zms = managers(g);
-    for (std::size_t z = 0; z < ZONES.size(); ++z) {
+    for (std::size_t z = 0; z < zms.size(); ++z) {
         ZoneManager& zm = *zms[z];
         const std::string& timer_key = cart_fields()[0].keys[z];
         if (const auto* t = r.find(timer_key); t && t->is_null()) {
@@ -143,7 +135,7 @@ void read_cart_line(Game& g, sj::FieldReader& r) {
 void print_zone_line(engine::json_text::Writer& w, const Game& g, const std::vector<ZoneField>& fields) {
     const auto zms = managers(g);
     w.begin_object();
-    for (std::size_t z = 0; z < ZONES.size(); ++z)
+    for (std::size_t z = 0; z < zms.size(); ++z)
         for (const ZoneField& f : fields) w.field_text(f.keys[z], f.get(*zms[z]));
     w.end_object().end_line();
 }

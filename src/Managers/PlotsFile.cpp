@@ -40,7 +40,7 @@ void write_plot_line(engine::json_text::Writer& w, const plotData& p) {
 
 void SaveLoadManager::write_plots(engine::json_text::TextBuffer& out) const {
     engine::json_text::Writer w(out);
-    for (const ZoneManager* zm : {game_.FarmManager.get(), game_.PlaneManager.get(), game_.CaveManager.get()})
+    for (const ZoneManager* zm : game_.zone_managers())
         for (const plotData& p : zm->get_plots_data_for_saving()) write_plot_line(w, p);
 }
 

@@ -91,14 +91,14 @@ bool SaveLoadManager::write_save_file(const std::string& name,
 
 std::vector<nlohmann::ordered_json> SaveLoadManager::gather_save_data() const {
     std::vector<nlohmann::ordered_json> out;
-    for (const ZoneManager* zm : {game_.FarmManager.get(), game_.PlaneManager.get(), game_.CaveManager.get()})
+    for (const ZoneManager* zm : game_.zone_managers())
         for (const plotData& p : zm->get_plots_data_for_saving()) out.push_back(p.getData());
     return out;
 }
 
 std::vector<nlohmann::ordered_json> SaveLoadManager::gather_factory_data() const {
     std::vector<nlohmann::ordered_json> out;
-    for (const ZoneManager* zm : {game_.FarmManager.get(), game_.PlaneManager.get(), game_.CaveManager.get()})
+    for (const ZoneManager* zm : game_.zone_managers())
         for (const factorySlot& s : zm->get_factory_data_for_saving()) out.push_back(s.getData());
     return out;
 }

@@ -27,7 +27,7 @@ bool ZoneManager::upgrade_factory() {
     // The farm's factory lesson of the tutorial hooks in here.
     if (factory_level >= FACTORY_TOP_LEVEL) return false;
     start_factory_upgrade.emit();
-    game_.Global->start_building_upgrade(Global::BUILDING_FACTORY, LEVEL_FARM);
+    game_.Global->start_building_upgrade(Global::BUILDING_FACTORY, zone_);
     update_factory_upgrade_label.emit();
     zone_links::save_player_data(game_);
     return true;
@@ -42,11 +42,11 @@ void ZoneManager::factory_upgrade_completed() {
 }
 
 bool ZoneManager::factory_construction_on_timer() {
-    auto left = game_.Global->get_building_upgrade_timers(Global::BUILDING_FACTORY, LEVEL_FARM);
+    auto left = game_.Global->get_building_upgrade_timers(Global::BUILDING_FACTORY, zone_);
     if (!left || *left <= 0) return false;
     // The label shows the time before this second passes, so a 10-second build ends on the tenth tick.
     update_factory_upgrade_label.emit();
-    auto now = game_.Global->decrease_building_upgrade_timers(Global::BUILDING_FACTORY, LEVEL_FARM);
+    auto now = game_.Global->decrease_building_upgrade_timers(Global::BUILDING_FACTORY, zone_);
     if (now && *now <= 0) factory_upgrade_completed();
     return true;
 }

@@ -13,8 +13,7 @@ int ZoneManager::compost_yield() const {
 
 int ZoneManager::compost_exp() const {
     // Deeper zones pay more for the same heap level.
-    int factor = LEVEL_FARM == "cave" ? 10 : LEVEL_FARM == "plane" ? 3 : 1;
-    return compost_level * factor + 1;
+    return compost_level * facts().compost_exp_factor + 1;
 }
 
 bool ZoneManager::add_compost() {
@@ -45,7 +44,7 @@ void ZoneManager::compost_timer() {
     add_compost_by_worker.emit();
     for (engine::Node* n : game_.tree().get_nodes_in_group("compost")) {
         auto* heap = dynamic_cast<Buildings::compost*>(n);
-        if (heap && heap->zone_ID == LEVEL_FARM) heap->emit_signal_for_worker();
+        if (heap && heap->zone_ID == zone_) heap->emit_signal_for_worker();
     }
 }
 

@@ -35,9 +35,9 @@ bool ZoneManager::plant_crop(const plant_resource& plant_data, int plot_ID) {
         engine::log_line(manager_name() + ": plot " + std::to_string(plot_ID) + " is not free for planting");
         return false;
     }
-    if (!plant_data.zone_ID.empty() && plant_data.zone_ID != LEVEL_FARM) {
-        engine::log_line(manager_name() + ": " + plant_data.plant_ID + " does not grow in the " + LEVEL_FARM +
-                         " zone");
+    if (plant_data.zone_ID != zone_) {
+        engine::log_line(manager_name() + ": " + plant_data.plant_ID + " does not grow in the " +
+                         facts().word + " zone");
         return false;
     }
     p->plot_state = PLOT_STATE::PLANTED;
@@ -85,14 +85,13 @@ void ZoneManager::growth_step(plotData& p, bool speed_booster) {
 void ZoneManager::end_stage(plotData& p) {
     const int id = p.ID;
     p.plant_stage += 1;
-    int worker =
-        p.worker_assigned_id ? zone_links::worker_level(game_, LEVEL_FARM, *p.worker_assigned_id) : 0;
+    int worker = p.worker_assigned_id ? zone_links::worker_level(game_, zone_, *p.worker_assigned_id) : 0;
     if (p.plant_stage >= p.plant_max_stage) {
         p.plot_state = PLOT_STATE::HARVESTABLE;
         if (worker >= 2) {
             const plant_resource* crop = zone_links::plant_by_id(game_, p.plant_ID);
             std::string product = crop ? crop->product_ID : std::string();
-            if (!zone_links::shop_and_item_filled(game_, LEVEL_FARM, product)) {
+            if (!zone_links::shop_and_item_filled(game_, zone_, product)) {
                 harvest_crop(id, worker_multiplier(worker, double_production_active()));
                 add_compost_to_plot(id);
             } else {
@@ -142,7 +141,7 @@ bool ZoneManager::harvest_crop(int plot_ID, int quant_multiplier) {
     // The tutorial's harvest step (farm only) hooks in here once the tutorial is in.
     int quantity = zone_links::random_quant(game_, crop->product_quantity_min, crop->product_quantity_max);
     int total = quantity * quant_multiplier;
-    zone_links::add_item_to_inventory(game_, crop->product_ID, total, LEVEL_FARM);
+    zone_links::add_item_to_inventory(game_, crop->product_ID, total, zone_);
     zone_links::submit_to_quest(game_, crop->product_ID, total);
     p->plot_state = PLOT_STATE::PLANTED;
     p->inner_timer = 0;

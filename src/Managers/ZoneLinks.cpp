@@ -46,7 +46,7 @@ void open_build_menu_for_each_plot(Game& game) {
     UI::open_build_menu_for_each_plot(game);
 }
 
-std::string current_zone(const Game& game) {
+Zone current_zone(const Game& game) {
     return game.LevelChanger->current_zone;
 }
 bool cloud_load_flag(const Game& game) {
@@ -64,7 +64,7 @@ const plant_resource* plant_by_id(const Game& game, const std::string& plant_id)
     return game.PlantDatabase->get_plant_by_id(plant_id);
 }
 
-bool shop_and_item_filled(Game& game, const std::string& zone, const std::string& item_id) {
+bool shop_and_item_filled(Game& game, Zone zone, const std::string& item_id) {
     return game.InventoryManager->check_if_shop_and_item_filled(zone, item_id);
 }
 
@@ -72,7 +72,7 @@ int random_quant(Game& game, int min, int max) {
     return game.InventoryManager->random_quant(min, max);
 }
 
-void add_item_to_inventory(Game& game, const std::string& item_id, int quantity, const std::string& zone) {
+void add_item_to_inventory(Game& game, const std::string& item_id, int quantity, Zone zone) {
     game.InventoryManager->add_item_to_inventory(item_id, quantity, zone);
 }
 
@@ -81,7 +81,7 @@ void submit_to_quest(Game& game, const std::string& item_id, int quantity) {
 }
 
 // The roster's levels come with the worker rules; until then no worker is known.
-int worker_level(const Game&, const std::string&, int) {
+int worker_level(const Game&, Zone, int) {
     return 0;
 }
 
@@ -102,11 +102,11 @@ void play_gather_sound(Game& game) {
     game.SoundManager->play_gather_sound();
 }
 
-std::vector<nlohmann::json> saved_plots(const Game& game, const std::string& zone) {
+std::vector<nlohmann::json> saved_plots(const Game& game, Zone zone) {
     return game.Global->plots_of(zone);
 }
 
-std::vector<nlohmann::json> saved_factory(const Game& game, const std::string& zone) {
+std::vector<nlohmann::json> saved_factory(const Game& game, Zone zone) {
     return game.Global->factory_of(zone);
 }
 

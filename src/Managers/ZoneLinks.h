@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "Zones/Zone.h"
+
 namespace orvik {
 
 class Game;
@@ -21,19 +23,19 @@ bool take_money(Game& game, long long silver, long long gold, long long gems);
 void give_money(Game& game, long long silver, long long gold, long long gems);
 void add_exp(Game& game, long long amount);
 void open_build_menu_for_each_plot(Game& game);
-std::string current_zone(const Game& game);
+Zone current_zone(const Game& game);
 bool cloud_load_flag(const Game& game);
 const Tutorial& tutorial(const Game& game);
 // The countdown text of a construction (empty at 0).
 std::string timer_text(const Game& game, int seconds);
 
 const plant_resource* plant_by_id(const Game& game, const std::string& plant_id);
-bool shop_and_item_filled(Game& game, const std::string& zone, const std::string& item_id);
+bool shop_and_item_filled(Game& game, Zone zone, const std::string& item_id);
 int random_quant(Game& game, int min, int max);
-void add_item_to_inventory(Game& game, const std::string& item_id, int quantity, const std::string& zone);
+void add_item_to_inventory(Game& game, const std::string& item_id, int quantity, Zone zone);
 void submit_to_quest(Game& game, const std::string& item_id, int quantity);
 // The level of a worker of the roster; 0 when there is no such worker.
-int worker_level(const Game& game, const std::string& zone, int worker_id);
+int worker_level(const Game& game, Zone zone, int worker_id);
 std::string ach_crops_key(const Game& game);
 
 void save_plots(Game& game);
@@ -41,8 +43,8 @@ void save_player_data(Game& game);
 void play_shov_sound(Game& game);
 void play_gather_sound(Game& game);
 
-std::vector<nlohmann::json> saved_plots(const Game& game, const std::string& zone);
-std::vector<nlohmann::json> saved_factory(const Game& game, const std::string& zone);
+std::vector<nlohmann::json> saved_plots(const Game& game, Zone zone);
+std::vector<nlohmann::json> saved_factory(const Game& game, Zone zone);
 
 }  // namespace zone_links
 }  // namespace orvik

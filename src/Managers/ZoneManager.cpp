@@ -8,17 +8,11 @@
 
 namespace orvik {
 
-ZoneManager::ZoneManager(Game& game, std::string zone_id) : LEVEL_FARM(std::move(zone_id)), game_(game) {
+ZoneManager::ZoneManager(Game& game, Zone zone) : game_(game), zone_(zone) {
     make_factory_slots();
 }
 
 ZoneManager::~ZoneManager() = default;
-
-std::string ZoneManager::manager_name() const {
-    if (LEVEL_FARM == "plane") return "PlaneManager";
-    if (LEVEL_FARM == "cave") return "CaveManager";
-    return "FarmManager";
-}
 
 void ZoneManager::start() {
     collect_plot_nodes();
@@ -43,8 +37,7 @@ void ZoneManager::collect_plot_nodes() {
     plot_nodes.clear();
     for (engine::Node* n : game_.tree().get_nodes_in_group("farm_plots")) {
         auto* plot = dynamic_cast<PlotNode*>(n);
-        if (plot && plot->zone_ID == LEVEL_FARM && !plot->is_queued_for_deletion())
-            plot_nodes.push_back(plot);
+        if (plot && plot->zone_ID == zone_ && !plot->is_queued_for_deletion()) plot_nodes.push_back(plot);
     }
 }
 
@@ -53,7 +46,7 @@ void ZoneManager::build_records() {
     for (PlotNode* node : plot_nodes) {
         plotData p;
         p.ID = node->plot_ID;
-        p.zone_ID = LEVEL_FARM;
+        p.zone_ID = facts().word;
         p.plot_type = node->plot_type;
         p.plot_state = node->plot_state;
         farm_plots.push_back(p);
@@ -74,7 +67,7 @@ void ZoneManager::cloud_reload() {
 }
 
 bool ZoneManager::is_shown_zone() const {
-    return zone_links::current_zone(game_) == LEVEL_FARM;
+    return zone_links::current_zone(game_) == zone_;
 }
 bool ZoneManager::production_speed_active() const {
     return zone_links::production_speed_active(game_);
@@ -123,7 +116,7 @@ void ZoneManager::set_plot_state(int id, PLOT_STATE state) {
 }
 
 void ZoneManager::load_plots() {
-    load_plots_from(zone_links::saved_plots(game_, LEVEL_FARM));
+    load_plots_from(zone_links::saved_plots(game_, zone_));
 }
 
 void ZoneManager::load_plots_from(const std::vector<nlohmann::json>& saved) {
@@ -186,7 +179,7 @@ factorySlot* ZoneManager::get_slot_data(int slot_ID) {
 }
 
 void ZoneManager::load_factory() {
-    load_factory_from(zone_links::saved_factory(game_, LEVEL_FARM));
+    load_factory_from(zone_links::saved_factory(game_, zone_));
 }
 
 void ZoneManager::load_factory_from(const std::vector<nlohmann::json>& saved) {
@@ -194,7 +187,7 @@ void ZoneManager::load_factory_from(const std::vector<nlohmann::json>& saved) {
         if (!rec.is_object()) continue;
         auto zone = rec.find("zone");
         auto id = rec.find("ID");
-        if (zone == rec.end() || !zone->is_string() || zone->get<std::string>() != LEVEL_FARM) continue;
+        if (zone == rec.end() || !zone->is_string() || zone->get<std::string>() != facts().word) continue;
         if (id == rec.end() || !id->is_number()) continue;
         for (auto& s : factory_slots)
             if (static_cast<double>(s.ID) == id->get<double>()) s.apply_saved(rec);

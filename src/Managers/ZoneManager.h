@@ -5,6 +5,7 @@
 
 #include "Plot_nodes/factorySlot.h"
 #include "Plot_nodes/plotData.h"
+#include "Zones/Zone.h"
 #include "engine/Geometry.h"
 #include "engine/Node.h"
 #include "engine/Receiver.h"
@@ -21,18 +22,18 @@ class compost;
 }
 
 // One class, three instances: FarmManager, PlaneManager, CaveManager. Everything that
-// differs between the zones is data (the zone word and the compost experience rule).
+// differs between the zones is the zone's facts.
 class ZoneManager : public engine::Receiver {
 public:
-    ZoneManager(Game& game, std::string zone_id);
+    ZoneManager(Game& game, Zone zone);
     ~ZoneManager() override;
     ZoneManager(const ZoneManager&) = delete;
     ZoneManager& operator=(const ZoneManager&) = delete;
 
-    const std::string& zone_id() const { return LEVEL_FARM; }
+    // The manager's own zone, and its facts.
+    Zone zone() const { return zone_; }
+    const ZoneFacts& facts() const { return zone_facts(zone_); }
 
-    // The manager's own zone word; the rules call it LEVEL_FARM in every zone.
-    const std::string LEVEL_FARM;
     static constexpr int MAX_COMPOST = 30;
     static constexpr int COMPOST_TIMER_SLOW = 8;
     static constexpr int COMPOST_TIMER_MED = 5;
@@ -93,7 +94,7 @@ public:
     // Registers "FarmManager.add_compost" and the rest under this instance's name.
     void register_operations(Operations& ops);
     // "FarmManager", "PlaneManager" or "CaveManager".
-    std::string manager_name() const;
+    std::string manager_name() const { return facts().manager; }
 
     // --- plot records and the crop cycle ---
     plotData* get_plot_data_by_ID(int id);
@@ -186,6 +187,7 @@ private:
     void end_stage(plotData& p);
 
     Game& game_;
+    const Zone zone_;
 };
 
 }  // namespace orvik

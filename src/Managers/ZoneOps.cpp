@@ -33,7 +33,7 @@ nlohmann::json ZoneManager::dump_zone() const {
 
 void ZoneManager::dump(nlohmann::json& out) const {
     if (!out.contains("zones") || !out["zones"].is_object()) out["zones"] = nlohmann::json::object();
-    out["zones"][LEVEL_FARM] = dump_zone();
+    out["zones"][facts().word] = dump_zone();
 }
 
 namespace {

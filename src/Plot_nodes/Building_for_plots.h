@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 
+#include "Zones/Zone.h"
 #include "engine/Node.h"
 
 namespace orvik::Plot_nodes {
@@ -10,8 +11,8 @@ class Building_for_plots : public engine::Node {
 public:
     Building_for_plots() : Node("Building") {}
 
-    void init(std::string z_ID, int p_ID) {
-        zone_ID = std::move(z_ID);
+    void init(Zone z_ID, int p_ID) {
+        zone_ID = z_ID;
         plot_ID = p_ID;
     }
     void set_text(std::string text) {
@@ -19,7 +20,7 @@ public:
         if (tree()) tree()->mark_dirty();
     }
 
-    std::string zone_ID;
+    Zone zone_ID = Zone::FARM;
     int plot_ID = 0;
     std::string label;  // the countdown; empty when no construction runs
     float size = 150;

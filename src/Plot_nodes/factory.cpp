@@ -8,11 +8,11 @@
 
 namespace orvik::Plot_nodes {
 
-factory::factory(Game& game, std::string zone, engine::Rect b)
+factory::factory(Game& game, Zone zone, engine::Rect b)
     : RestingBuilding("factory", zone, b, "🏭", "Factory"), game_(game) {}
 
 ZoneManager* factory::manager() const {
-    return game_.zone_manager(zone_ID);
+    return &game_.zone_manager(zone_ID);
 }
 
 long long factory::countdown() const {
@@ -62,7 +62,7 @@ void factory::building_complete() {
 }
 
 void factory::draw(engine::Canvas& c) {
-    const art::ZoneLook& look = art::zone_look(zone_ID);
+    const ZoneLook& look = zone_facts(zone_ID).look;
     const engine::Rect r = box.translated(global_position());
     const ZoneManager* m = manager();
     const int level = m ? m->factory_level : -1;

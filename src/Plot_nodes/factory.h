@@ -13,7 +13,7 @@ namespace orvik::Plot_nodes {
 // mode it offers its build or upgrade, except while one is under way.
 class factory : public Buildings::RestingBuilding {
 public:
-    factory(Game& game, std::string zone, engine::Rect box);
+    factory(Game& game, Zone zone, engine::Rect box);
 
     bool under_construction = false;
     std::string timer_label;

@@ -12,18 +12,14 @@
 
 namespace orvik {
 
-const PlotZoneTraits plotNode::TRAITS{"farm", false, true};
-const PlotZoneTraits planePlotNode::TRAITS{"plane", false, false};
-const PlotZoneTraits cavePlotNode::TRAITS{"cave", true, false};
-
-PlotNode::PlotNode(Game& game, const PlotZoneTraits& traits, const PlotPlacement& placement)
-    : Node("plot_" + std::to_string(placement.plot_ID)), game_(game), traits_(traits) {
+PlotNode::PlotNode(Game& game, const PlotPlacement& placement)
+    : Node("plot_" + std::to_string(placement.plot_ID)), game_(game) {
     plot_ID = placement.plot_ID;
     level_needed = placement.level_needed;
     silver_cost = placement.silver_cost;
     gold_cost = placement.gold_cost;
     gems_cost = placement.gems_cost;
-    zone_ID = placement.zone_ID.empty() ? traits.zone : placement.zone_ID;
+    zone_ID = placement.zone_ID;
     position = placement.position;
     add_to_group("farm_plots");
     building_ = make_child<Plot_nodes::Building_for_plots>();
@@ -36,7 +32,7 @@ PlotNode::PlotNode(Game& game, const PlotZoneTraits& traits, const PlotPlacement
 PlotNode::~PlotNode() = default;
 
 ZoneManager* PlotNode::manager() const {
-    return game_.zone_manager(traits_.zone);
+    return &game_.zone_manager(zone_ID);
 }
 
 const plotData* PlotNode::record() const {
@@ -85,7 +81,7 @@ void PlotNode::change_appearence_on_state_change() {
             fence_visible = false;
             stop_plant();
             ground_frame = p->plot_state == PLOT_STATE::LOCKED ? 0 : 1;
-            dirt_ground_visible = traits_.has_dirt_ground;
+            dirt_ground_visible = zone_facts(zone_ID).dirt_ground;
             break;
         case PLOT_STATE::CAN_PLANT:
             destroy_crop_ready_sign.emit();
@@ -111,7 +107,7 @@ void PlotNode::change_appearence_on_state_change() {
             destroy_progress_bar_signal.emit();
             show_plant();
             ground_frame = 3;
-            if (traits_.has_tutorial)
+            if (zone_facts(zone_ID).tutorial)
                 tut_gather_visible = zone_links::tutorial(game_).shows(TutorialMark::GatherPointer);
             break;
         case PLOT_STATE::BUILDED:
@@ -164,7 +160,7 @@ void PlotNode::check_if_worker_is_on_a_plot() {
     const plotData* p = record();
     if (!p || !p->worker_assigned_id || worker_added) return;
     // The worker character on the plot comes with the worker rules; its level already counts.
-    assigned_worker_level = zone_links::worker_level(game_, traits_.zone, *p->worker_assigned_id);
+    assigned_worker_level = zone_links::worker_level(game_, zone_ID, *p->worker_assigned_id);
     worker_added = true;
 }
 
@@ -218,12 +214,12 @@ void PlotNode::harvest_tap(const plotData& p) {
     }
     const std::string product = plant_data->product_ID;
     int multiplier = zone_links::double_production_active(game_) ? 2 : 1;
-    if (!zone_links::shop_and_item_filled(game_, traits_.zone, product)) {
+    if (!zone_links::shop_and_item_filled(game_, zone_ID, product)) {
         m->harvest_crop(plot_ID, multiplier);
         return;
     }
     m->try_to_autosell();
-    if (!zone_links::shop_and_item_filled(game_, traits_.zone, product)) m->harvest_crop(plot_ID, multiplier);
+    if (!zone_links::shop_and_item_filled(game_, zone_ID, product)) m->harvest_crop(plot_ID, multiplier);
 }
 
 bool PlotNode::hit_test(engine::Vec2 global_point) const {

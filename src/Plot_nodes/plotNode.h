@@ -2,6 +2,7 @@
 #include <string>
 
 #include "Plot_nodes/plotData.h"
+#include "Zones/Zone.h"
 #include "engine/Node.h"
 #include "engine/Signal.h"
 
@@ -14,13 +15,6 @@ namespace Plot_nodes {
 class Building_for_plots;
 }
 
-// What one zone's plot objects do differently; the behaviour itself is shared.
-struct PlotZoneTraits {
-    const char* zone;      // zone of the class: its manager, worker look-ups, room checks, menus
-    bool has_dirt_ground;  // bare ground over LOCKED and CAN_BUY plots
-    bool has_tutorial;     // the tutorial pointer and the tutorial's tap hook
-};
-
 // The values the world's layout sets on each plot.
 struct PlotPlacement {
     int plot_ID = 0;
@@ -28,17 +22,18 @@ struct PlotPlacement {
     int silver_cost = 0;
     int gold_cost = 0;
     int gems_cost = 0;
-    std::string zone_ID;
+    Zone zone_ID = Zone::FARM;
     engine::Vec2 position{};
 };
 
 // A plot in the world: draws its record, passes taps on to its zone manager and carries
-// the plot's worker. The record in the zone manager is the truth.
+// the plot's worker. The record in the zone manager is the truth; what the zones' plots do
+// differently is in the zone's facts.
 class PlotNode : public engine::Node {
 public:
     static constexpr float SIZE = 150;  // square, in logical pixels
 
-    PlotNode(Game& game, const PlotZoneTraits& traits, const PlotPlacement& placement);
+    PlotNode(Game& game, const PlotPlacement& placement);
     ~PlotNode() override;
 
     // Exported values.
@@ -47,7 +42,7 @@ public:
     int silver_cost = 0;
     int gold_cost = 0;
     int gems_cost = 0;
-    std::string zone_ID;
+    Zone zone_ID = Zone::FARM;
     // Seeds for the record the zone manager builds.
     PLOT_TYPE plot_type = PLOT_TYPE::PLANT;
     PLOT_STATE plot_state = PLOT_STATE::LOCKED;
@@ -73,7 +68,6 @@ public:
     bool dirt_ground_visible = false;
     bool tut_gather_visible = false;
 
-    const PlotZoneTraits& traits() const { return traits_; }
     ZoneManager* manager() const;
     // The record in the zone manager, or nullptr when the manager has none.
     const plotData* record() const;
@@ -108,28 +102,8 @@ private:
     void harvest_tap(const plotData& p);
 
     Game& game_;
-    PlotZoneTraits traits_;
     Plot_nodes::Building_for_plots* building_ = nullptr;
     engine::Node* sign_place_ = nullptr;
-};
-
-// The three classes of the three zones.
-class plotNode : public PlotNode {
-public:
-    static const PlotZoneTraits TRAITS;
-    plotNode(Game& game, const PlotPlacement& placement) : PlotNode(game, TRAITS, placement) {}
-};
-
-class planePlotNode : public PlotNode {
-public:
-    static const PlotZoneTraits TRAITS;
-    planePlotNode(Game& game, const PlotPlacement& placement) : PlotNode(game, TRAITS, placement) {}
-};
-
-class cavePlotNode : public PlotNode {
-public:
-    static const PlotZoneTraits TRAITS;
-    cavePlotNode(Game& game, const PlotPlacement& placement) : PlotNode(game, TRAITS, placement) {}
 };
 
 }  // namespace orvik

@@ -28,7 +28,7 @@ void furrows(engine::Canvas& c, engine::Rect b, engine::Color colour) {
         c.fill_rounded_rect({b.x + 14, b.y + 20 + i * 30.0f, b.w - 28, 12}, 6, colour);
 }
 
-void fence(engine::Canvas& c, engine::Rect b, int level, const art::ZoneLook& look) {
+void fence(engine::Canvas& c, engine::Rect b, int level, const ZoneLook& look) {
     if (level <= 0) {
         // A low edging of the same wood: the plot is owned, not yet fenced.
         c.stroke_rect({b.x + 2, b.y + 2, b.w - 4, b.h - 4}, 4, look.fence_low);
@@ -58,7 +58,7 @@ void fence(engine::Canvas& c, engine::Rect b, int level, const art::ZoneLook& lo
 }  // namespace
 
 void PlotNode::draw(engine::Canvas& canvas) {
-    const art::ZoneLook& look = art::zone_look(traits_.zone);
+    const ZoneLook& look = zone_facts(zone_ID).look;
     const engine::Vec2 g = global_position();
     const engine::Rect box{g.x, g.y, SIZE, SIZE};
     if (ground_visible) {

@@ -3,7 +3,6 @@
 #include "Managers/UiPrefabs.h"
 #include "Plot_nodes/plotNode.h"
 #include "UI/PlotMenus.h"
-#include "engine/Log.h"
 #include "plants/plant_resource.h"
 
 namespace orvik {
@@ -43,11 +42,6 @@ void PlotNode::open_plot_menu() {
         case PLOT_STATE::PLANTED:
         case PLOT_STATE::FERTILIZED:
         case PLOT_STATE::HARVESTABLE: {
-            // A plot set up with another zone's word would act on the wrong zone's records.
-            if (zone_ID != traits_.zone) {
-                engine::log_line(path() + ": zone " + zone_ID + " is not this plot's zone " + traits_.zone);
-                break;
-            }
             const bool planted = p->plot_state != PLOT_STATE::CAN_PLANT;
             auto menu = prefabs.instance_as<UI::ocuppied_plot>(planted ? "ocuppied_plot" : "plant_plot_farm");
             if (!menu) break;

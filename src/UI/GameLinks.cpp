@@ -30,17 +30,8 @@ long long exp_to_next_level(const orvik::Game& g) {
 bool rewarded_chest_here(const orvik::Game& g) {
     return g.Global->player_data.rewarded_chest_here;
 }
-std::string current_zone(const orvik::Game& g) {
+orvik::Zone current_zone(const orvik::Game& g) {
     return g.LevelChanger->current_zone;
-}
-void goto_farm(orvik::Game& g) {
-    g.LevelChanger->goto_farm();
-}
-void goto_plane(orvik::Game& g) {
-    g.LevelChanger->goto_plane();
-}
-void goto_cave(orvik::Game& g) {
-    g.LevelChanger->goto_cave();
 }
 
 int token_count(const orvik::Game& g, const std::string& kind) {

@@ -1,6 +1,8 @@
 #pragma once
 #include <string>
 
+#include "Zones/Zone.h"
+
 namespace orvik {
 class Game;
 class Tutorial;
@@ -16,10 +18,7 @@ long long gems(const orvik::Game& game);
 long long current_exp(const orvik::Game& game);
 long long exp_to_next_level(const orvik::Game& game);
 bool rewarded_chest_here(const orvik::Game& game);
-std::string current_zone(const orvik::Game& game);
-void goto_farm(orvik::Game& game);
-void goto_plane(orvik::Game& game);
-void goto_cave(orvik::Game& game);
+orvik::Zone current_zone(const orvik::Game& game);
 
 int token_count(const orvik::Game& game, const std::string& kind);
 int token_timer(const orvik::Game& game, const std::string& kind);

@@ -36,8 +36,10 @@ void LevelUp_UI::init(int level) {
     if (auto unlocked = unlocked_at_level(level)) {
         show_unlocked = true;
         unlocked_label_->set_text(unlocked->label);
-        if (level == 13) unlocked_picture_->set_glyph(plane_unlock);
-        if (level == 28) unlocked_picture_->set_glyph(cave_unlock);
+        if (level == orvik::zone_facts(orvik::Zone::PLANE).unlock_level)
+            unlocked_picture_->set_glyph(plane_unlock);
+        if (level == orvik::zone_facts(orvik::Zone::CAVE).unlock_level)
+            unlocked_picture_->set_glyph(cave_unlock);
     } else {
         show_unlocked = false;
     }

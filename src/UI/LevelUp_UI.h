@@ -3,6 +3,7 @@
 
 #include "UI/Screen.h"
 #include "UI/ScreenTexts.h"
+#include "Zones/Zone.h"
 #include "engine/Tween.h"
 #include "engine/controls/Label.h"
 #include "engine/controls/Panel.h"
@@ -26,8 +27,8 @@ public:
     void destroy_self() { close(); }
 
     bool show_unlocked = false;
-    std::string plane_unlock = UI::plane_unlock;
-    std::string cave_unlock = UI::cave_unlock;
+    std::string plane_unlock = orvik::zone_facts(orvik::Zone::PLANE).unlock_picture;
+    std::string cave_unlock = orvik::zone_facts(orvik::Zone::CAVE).unlock_picture;
 
     engine::Control* unlocked_node() const { return unlocked_; }
     engine::Label* unlocked_label() const { return unlocked_label_; }

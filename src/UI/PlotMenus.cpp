@@ -67,10 +67,7 @@ void buy_plot_ui::_on_buy_button_pressed() {
         destroy_self();
     }
     // The zone refuses a purchase it cannot be paid for, so this runs in every case.
-    if (orvik::ZoneManager* zone = game_.zone_manager(zone_id_))
-        zone->buy_plot_with_ID(plot_id_, p.silver, p.gold, p.gems);
-    else
-        engine::log_line("buy_plot_ui: no zone named " + zone_id_);
+    game_.zone_manager(zone_id_).buy_plot_with_ID(plot_id_, p.silver, p.gold, p.gems);
 }
 
 // ---- ocuppied_plot ----
@@ -111,8 +108,8 @@ void ocuppied_plot::set_upgr_cost(int fence_level) {
     upgrade_price_.reset();
     if (fence_level < 2) upgrade_price_ = game_.Global->upgrade_cost("plot", zone_id_, fence_level);
     if (fence_level < 2 && !upgrade_price_)
-        engine::log_line("ocuppied_plot: no fence price for zone " + zone_id_ + " at level " +
-                         std::to_string(fence_level));
+        engine::log_line(std::string("ocuppied_plot: no fence price for zone ") + orvik::zone_word(zone_id_) +
+                         " at level " + std::to_string(fence_level));
     if (upgrade_price_)
         upgrade_.price->set_amounts(upgrade_price_->silver, upgrade_price_->gold, upgrade_price_->gems);
     upgrade_block_->set_visible(upgrade_price_.has_value());
@@ -160,7 +157,7 @@ void ocuppied_plot::_on_upgrade_button_pressed() {
     const orvik::Price p = *upgrade_price_;
     if (!game_.Global->take_money(p.silver, p.gold, p.gems)) return;  // the deny sound has played
     game_.SoundManager->play_build_sound();
-    if (orvik::ZoneManager* zone = game_.zone_manager(zone_id_)) zone->upgrade_plot_by_ID(plot_id_);
+    game_.zone_manager(zone_id_).upgrade_plot_by_ID(plot_id_);
     close_all_UI_for_plots(game_);
     open_build_menu_for_each_plot(game_);
 }

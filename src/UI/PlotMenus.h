@@ -7,6 +7,7 @@
 #include "UI/Screen.h"
 #include "UI/Style.h"
 #include "UI/Widgets.h"
+#include "Zones/Zone.h"
 
 namespace orvik {
 class Game;
@@ -33,7 +34,7 @@ public:
     explicit buy_plot_ui(orvik::Game& game);
 
     void set_plot_ID(int id) { plot_id_ = id; }
-    void set_zone_ID(std::string id) { zone_id_ = std::move(id); }
+    void set_zone_ID(orvik::Zone id) { zone_id_ = id; }
     void set_price(long long a_silver, long long a_gold, long long a_gems);
     void check_for_availability() override;
     void _on_buy_button_pressed();
@@ -45,7 +46,7 @@ public:
 private:
     orvik::Game& game_;
     int plot_id_ = 0;
-    std::string zone_id_;
+    orvik::Zone zone_id_ = orvik::Zone::FARM;
     orvik::Price price_value_{};
     engine::Button* buy_ = nullptr;
     PriceRow* price_ = nullptr;
@@ -58,7 +59,7 @@ public:
 
     void set_plot_ID(int id) { plot_id_ = id; }
     // Before the price: the fence table is the zone's.
-    void set_zone_ID(std::string id) { zone_id_ = std::move(id); }
+    void set_zone_ID(orvik::Zone id) { zone_id_ = id; }
     void set_upgr_cost(int fence_level);
     void set_occupation(bool oc);
     void set_crop_texture(const std::string& texture);
@@ -80,7 +81,7 @@ private:
 
     orvik::Game& game_;
     int plot_id_ = 0;
-    std::string zone_id_;
+    orvik::Zone zone_id_ = orvik::Zone::FARM;
     std::optional<orvik::Price> upgrade_price_;
     engine::Panel* board_ = nullptr;
     engine::Control* plant_section_ = nullptr;

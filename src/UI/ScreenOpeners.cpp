@@ -1,6 +1,7 @@
 #include "UI/ScreenOpeners.h"
 
 #include "Farm_nodes/World.h"
+#include "Farm_nodes/ZoneRoot.h"
 #include "Game.h"
 #include "Managers/Global.h"
 #include "Managers/GpgManager.h"
@@ -41,7 +42,7 @@ void close_all_UI_for_plots(orvik::Game& game) {
 
 void open_build_menu_for_each_plot(orvik::Game& game) {
     close_all_UI_for_plots(game);
-    if (auto* zone = game.zone_manager(links::current_zone(game))) zone->open_build_menu_for_each_plot();
+    game.zone_manager(links::current_zone(game)).open_build_menu_for_each_plot();
 }
 
 void open_assign_menu_for_each_plot(orvik::Game& game, int worker_id) {
@@ -61,7 +62,7 @@ engine::Node* open_template(orvik::Game& game, std::string_view template_path) {
 
 // The screens below belong to other parts of the game; until each is built its
 // template opens as a placeholder.
-engine::Node* open_plant_menu(orvik::Game& game, const std::string& zone_ID, int plot_ID) {
+engine::Node* open_plant_menu(orvik::Game& game, orvik::Zone zone_ID, int plot_ID) {
     auto menu = game.UiPrefabs->instance_as<plant_crops_menu>("plant_crops_UI");
     if (!menu) return nullptr;
     menu->init(zone_ID, plot_ID);
@@ -70,7 +71,7 @@ engine::Node* open_plant_menu(orvik::Game& game, const std::string& zone_ID, int
 engine::Node* open_hire_menu(orvik::Game& game) {
     return open_entry(game, "Hire_UI");
 }
-engine::Node* open_shop(orvik::Game& game, const std::string&) {
+engine::Node* open_shop(orvik::Game& game, orvik::Zone) {
     return open_entry(game, "shop_UI");
 }
 engine::Node* open_quest_UI(orvik::Game& game) {
@@ -79,7 +80,7 @@ engine::Node* open_quest_UI(orvik::Game& game) {
 engine::Node* open_quest_complete_UI(orvik::Game& game, const std::string&) {
     return open_entry(game, "quest_complete_UI");
 }
-engine::Node* open_factory(orvik::Game& game, const std::string&) {
+engine::Node* open_factory(orvik::Game& game, orvik::Zone) {
     return open_entry(game, "factory_screen");
 }
 engine::Node* open_rewarded_chest_UI(orvik::Game& game) {
@@ -91,7 +92,7 @@ engine::Node* open_daily_chest_UI(orvik::Game& game) {
 engine::Node* open_open_chest_UI(orvik::Game& game) {
     return open_entry(game, "chest_open_screen");
 }
-engine::Node* open_assign_UI(orvik::Game& game, const std::string&, int) {
+engine::Node* open_assign_UI(orvik::Game& game, orvik::Zone, int) {
     return open_entry(game, "Assign_UI");
 }
 engine::Node* open_Cloud_UI(orvik::Game& game) {
@@ -152,12 +153,9 @@ void build_presentation(orvik::Game& game) {
     auto* world = game.world();
     if (!world) return;
     add_sound_players(*world);
-    for (auto* zone_root : {world->farm(), world->plane(), world->cave()}) {
-        auto* zone = game.zone_manager(zone_root == world->farm()    ? orvik::Global::LEVEL_FARM
-                                       : zone_root == world->plane() ? orvik::Global::LEVEL_PLANE
-                                                                     : orvik::Global::LEVEL_CAVE);
-        if (zone && !zone_root->find_child("dark_BG_holder"))
-            zone_root->make_child<dark_BG_holder>(game, *zone);
+    for (orvik::ZoneRoot* zone_root : world->zone_roots()) {
+        if (!zone_root->find_child("dark_BG_holder"))
+            zone_root->make_child<dark_BG_holder>(game, game.zone_manager(zone_root->zone_id()));
         auto* building = zone_root->find_child("build_menu");
         if (building && !building->find_child("build_menu_opener"))
             building->make_child<build_menu_opener>(game);
@@ -196,16 +194,16 @@ void register_screen_operations(orvik::Game& game, orvik::Operations& ops) {
     ops.add("Global.open_info_UI",
             [&game, done](const Args& a) { return done(open_info_UI(game, arg_text(a, 0))); });
     ops.add("Global.open_shop",
-            [&game, done](const Args& a) { return done(open_shop(game, arg_text(a, 0))); });
+            [&game, done](const Args& a) { return done(open_shop(game, orvik::arg_zone(a, 0))); });
     ops.add("Global.open_factory",
-            [&game, done](const Args& a) { return done(open_factory(game, arg_text(a, 0))); });
+            [&game, done](const Args& a) { return done(open_factory(game, orvik::arg_zone(a, 0))); });
     ops.add("Global.open_quest_complete_UI",
             [&game, done](const Args& a) { return done(open_quest_complete_UI(game, arg_text(a, 0))); });
     ops.add("Global.open_plant_menu", [&game, done](const Args& a) {
-        return done(open_plant_menu(game, arg_text(a, 0), static_cast<int>(arg_int(a, 1))));
+        return done(open_plant_menu(game, orvik::arg_zone(a, 0), static_cast<int>(arg_int(a, 1))));
     });
     ops.add("Global.open_assign_UI", [&game, done](const Args& a) {
-        return done(open_assign_UI(game, arg_text(a, 0), static_cast<int>(arg_int(a, 1))));
+        return done(open_assign_UI(game, orvik::arg_zone(a, 0), static_cast<int>(arg_int(a, 1))));
     });
     ops.add("Global.open_build_menu_for_each_plot", [&game](const Args&) {
         open_build_menu_for_each_plot(game);

@@ -2,6 +2,7 @@
 #include <memory>
 #include <string>
 
+#include "Zones/Zone.h"
 #include "engine/Node.h"
 
 namespace orvik {
@@ -28,18 +29,18 @@ void check_for_money_availability(orvik::Game& game);
 void open_build_menu_for_each_plot(orvik::Game& game);
 void open_assign_menu_for_each_plot(orvik::Game& game, int worker_id);
 
-engine::Node* open_plant_menu(orvik::Game& game, const std::string& zone_ID, int plot_ID);
+engine::Node* open_plant_menu(orvik::Game& game, orvik::Zone zone_ID, int plot_ID);
 engine::Node* open_levelup_UI(orvik::Game& game);
 engine::Node* open_hire_menu(orvik::Game& game);
-engine::Node* open_shop(orvik::Game& game, const std::string& zone_ID);
+engine::Node* open_shop(orvik::Game& game, orvik::Zone zone_ID);
 engine::Node* open_quest_UI(orvik::Game& game);
 engine::Node* open_quest_complete_UI(orvik::Game& game, const std::string& reward_sprite);
-engine::Node* open_factory(orvik::Game& game, const std::string& zone_ID);
+engine::Node* open_factory(orvik::Game& game, orvik::Zone zone_ID);
 engine::Node* open_rewarded_chest_UI(orvik::Game& game);
 engine::Node* open_daily_chest_UI(orvik::Game& game);
 engine::Node* open_open_chest_UI(orvik::Game& game);
 engine::Node* open_info_UI(orvik::Game& game, const std::string& id);
-engine::Node* open_assign_UI(orvik::Game& game, const std::string& z_id, int p_id);
+engine::Node* open_assign_UI(orvik::Game& game, orvik::Zone z_id, int p_id);
 engine::Node* open_Cloud_UI(orvik::Game& game);
 engine::Node* open_GPG_question_UI(orvik::Game& game);
 engine::Node* open_Cloud_load_failed(orvik::Game& game);

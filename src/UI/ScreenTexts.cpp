@@ -1,12 +1,14 @@
 #include "UI/ScreenTexts.h"
 
 #include "Managers/Global.h"
+#include "Zones/Zone.h"
 
 namespace UI {
 
 std::optional<Unlocked> unlocked_at_level(int level) {
-    if (level == 13) return Unlocked{"Planes Zone", plane_unlock};
-    if (level == 28) return Unlocked{"Cave Zone", cave_unlock};
+    for (const orvik::ZoneFacts& zone : orvik::zones())
+        if (*zone.unlock_label && level == zone.unlock_level)
+            return Unlocked{zone.unlock_label, zone.unlock_picture};
     // One quest every third level, up to the last quest at 45.
     if (level >= 3 && level <= 45 && level % 3 == 0) return Unlocked{"New Quest", ""};
     return std::nullopt;

@@ -28,7 +28,4 @@ inline constexpr const char* icon_token_prod_double = "✨";
 inline constexpr const char* icon_token_prod_speed = "⚡";
 inline constexpr const char* icon_token_money = "💰";
 
-inline constexpr const char* plane_unlock = "✈️";
-inline constexpr const char* cave_unlock = "⛏️";
-
 }  // namespace UI

@@ -2,6 +2,7 @@
 
 #include "Game.h"
 #include "Managers/Global.h"
+#include "Managers/LevelChanger.h"
 #include "Managers/SoundManager.h"
 #include "Managers/Tutorial.h"
 #include "Managers/UiPrefabs.h"
@@ -14,8 +15,6 @@
 namespace UI {
 
 namespace {
-constexpr int PLANE_LEVEL = 13;
-constexpr int CAVE_LEVEL = 28;
 constexpr float CARD_W = 672;
 constexpr float CARD_H = 1130;
 }  // namespace
@@ -44,16 +43,18 @@ void build_menu::build_layout() {
             &build_menu::_on_button_pressed);
 
     add_label(card, "Travel_caption", "Travel", {24, 226, 624, 40}, 30, engine::theme::text_dark);
-    connect(add_button(card, "Farm_Button", "Farm", {24, 268, 192, 110}, "🌾"), "_on_farm_button_pressed",
-            &build_menu::_on_farm_button_pressed);
-    plane_ = add_button(card, "Plane_Button", "Plane", {240, 268, 192, 110}, "✈️");
-    connect(plane_, "_on_plane_button_pressed", &build_menu::_on_plane_button_pressed);
-    plane_lvl_ =
-        add_label(*plane_, "lvl_needed", "lvl.13", {0, 112, 192, 34}, 24, engine::Color{150, 40, 30, 255});
-    cave_ = add_button(card, "mushroom", "Cave", {456, 268, 192, 110}, "🍄");
-    connect(cave_, "_on_cave_button_pressed", &build_menu::_on_cave_button_pressed);
-    cave_lvl_ =
-        add_label(*cave_, "lvl_needed", "lvl.28", {0, 112, 192, 34}, 24, engine::Color{150, 40, 30, 255});
+    for (const orvik::ZoneFacts& zone : orvik::zones()) {
+        TravelEntry& t = travel_[static_cast<std::size_t>(zone.zone)];
+        const float x = 24 + 216 * static_cast<float>(zone.zone);
+        t.button =
+            add_button(card, zone.travel_button, zone.travel_title, {x, 268, 192, 110}, zone.travel_icon);
+        const orvik::Zone z = zone.zone;
+        t.button->pressed.connect(*this, std::string("_on_") + zone.word + "_button_pressed",
+                                  [this, z] { _on_zone_button_pressed(z); });
+        if (zone.unlock_level > 1)
+            t.lvl_needed = add_label(*t.button, "lvl_needed", "lvl." + std::to_string(zone.unlock_level),
+                                     {0, 112, 192, 34}, 24, engine::Color{150, 40, 30, 255});
+    }
 
     panel_button_ = add_button(card, "button_size", "Boosters", {24, 426, 624, 100}, "🎁");
     style::as_gold(*panel_button_);
@@ -112,10 +113,11 @@ void build_menu::ready() {
     if (links::tutorial(game_).skip_offered()) skip_->set_visible(true);
     // 3: the zones open with the level; the farm is always open.
     int level = links::player_level(game_);
-    plane_->set_disabled(level < PLANE_LEVEL);
-    plane_lvl_->set_visible(level < PLANE_LEVEL);
-    cave_->set_disabled(level < CAVE_LEVEL);
-    cave_lvl_->set_visible(level < CAVE_LEVEL);
+    for (const orvik::ZoneFacts& zone : orvik::zones()) {
+        const TravelEntry& t = travel_[static_cast<std::size_t>(zone.zone)];
+        t.button->set_disabled(level < zone.unlock_level);
+        if (t.lvl_needed) t.lvl_needed->set_visible(level < zone.unlock_level);
+    }
     // 4-5: the booster times follow the clock while the menu is open; the menu already covers the screen.
     game_.Global->build_menu_tokens_timer_connect(*this);
     // 6-9.
@@ -185,20 +187,10 @@ void build_menu::_on_button_pressed() {
     close();
 }
 
-void build_menu::travel(void (*go)(orvik::Game&)) {
+void build_menu::_on_zone_button_pressed(orvik::Zone zone) {
     game_.SoundManager->play_travel_sound();
-    go(game_);
+    game_.LevelChanger->goto_zone(zone);
     close();
-}
-
-void build_menu::_on_farm_button_pressed() {
-    travel(&links::goto_farm);
-}
-void build_menu::_on_plane_button_pressed() {
-    travel(&links::goto_plane);
-}
-void build_menu::_on_cave_button_pressed() {
-    travel(&links::goto_cave);
 }
 
 void build_menu::_on_TextureButton_pressed() {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "UI/Screen.h"
+#include "Zones/Zone.h"
 #include "engine/Tween.h"
 #include "engine/controls/Button.h"
 #include "engine/controls/Label.h"
@@ -36,9 +37,8 @@ public:
     void _on_TextureRect_gui_input();
     void _on_build_button_pressed();
     void _on_button_pressed();
-    void _on_farm_button_pressed();
-    void _on_plane_button_pressed();
-    void _on_cave_button_pressed();
+    // The travel buttons: "_on_farm_button_pressed" and its twins.
+    void _on_zone_button_pressed(orvik::Zone zone);
     void _on_on_pressed();
     void _on_off_pressed();
     void _on_sound_on_pressed();
@@ -71,8 +71,9 @@ public:
         engine::Button* info = nullptr;
     };
     const std::array<TokenEntry, 5>& token_entries() const { return tokens_; }
-    engine::Button* plane_button() const { return plane_; }
-    engine::Button* cave_button() const { return cave_; }
+    engine::Button* travel_button(orvik::Zone zone) const {
+        return travel_[static_cast<std::size_t>(zone)].button;
+    }
     engine::Panel* tokens_panel() const { return tokens_panel_; }
     engine::Control* chest_row() const { return chest_row_; }
 
@@ -86,15 +87,16 @@ private:
     void build_layout();
     void build_tokens_panel(engine::Node& card);
     void use_token(const char* kind);
-    void travel(void (*go)(orvik::Game&));
     void show_tutorial_pointers();
 
     orvik::Game& game_;
     engine::Panel* card_ = nullptr;
-    engine::Button* plane_ = nullptr;
-    engine::Button* cave_ = nullptr;
-    engine::Label* plane_lvl_ = nullptr;
-    engine::Label* cave_lvl_ = nullptr;
+    // One per zone, in the order of zones(); the level label stays empty for the farm.
+    struct TravelEntry {
+        engine::Button* button = nullptr;
+        engine::Label* lvl_needed = nullptr;
+    };
+    std::array<TravelEntry, 3> travel_{};
     engine::Button* sfx_on_ = nullptr;
     engine::Button* sfx_off_ = nullptr;
     engine::Button* sound_on_ = nullptr;

@@ -54,17 +54,15 @@ void compost_without_worker::show_price(const char* what, int level, std::option
     fit();
 }
 
-void compost_without_worker::set_upgr_cost_comp(const std::string& zone_ID) {
-    const orvik::ZoneManager* zone = game_.zone_manager(zone_ID);
-    if (!zone) return engine::log_line("compost_without_worker: no zone named " + zone_ID);
+void compost_without_worker::set_upgr_cost_comp(orvik::Zone zone_ID) {
+    const orvik::ZoneManager* zone = &game_.zone_manager(zone_ID);
     const int level = zone->compost_level;
     show_price("Heap", level,
                level < COMPOST_TOP ? game_.Global->upgrade_cost("compost", zone_ID, level) : std::nullopt);
 }
 
-void compost_without_worker::set_upgr_cost_fact(const std::string& zone_ID) {
-    const orvik::ZoneManager* zone = game_.zone_manager(zone_ID);
-    if (!zone) return engine::log_line("compost_without_worker: no zone named " + zone_ID);
+void compost_without_worker::set_upgr_cost_fact(orvik::Zone zone_ID) {
+    const orvik::ZoneManager* zone = &game_.zone_manager(zone_ID);
     const int level = zone->factory_level;
     std::optional<orvik::Price> price;
     if (level < 0)
@@ -74,9 +72,8 @@ void compost_without_worker::set_upgr_cost_fact(const std::string& zone_ID) {
     show_price("Factory", level, price);
 }
 
-void compost_without_worker::set_upgr_cost_shop(const std::string& zone_ID) {
-    const orvik::ZoneManager* zone = game_.zone_manager(zone_ID);
-    if (!zone) return engine::log_line("compost_without_worker: no zone named " + zone_ID);
+void compost_without_worker::set_upgr_cost_shop(orvik::Zone zone_ID) {
+    const orvik::ZoneManager* zone = &game_.zone_manager(zone_ID);
     const int level = zone->shop_level;
     show_price("Shop", level,
                level < SHOP_TOP ? game_.Global->upgrade_cost("shop", zone_ID, level) : std::nullopt);
@@ -107,20 +104,19 @@ void compost_without_worker::_on_upgrade_button_pressed() {
     if (!game_.Global->take_money(price_->silver, price_->gold, price_->gems))
         return;  // the deny sound has played
     game_.SoundManager->play_build_sound();
-    if (orvik::ZoneManager* zone = game_.zone_manager(zone_id_)) {
-        if (plot_id_ == orvik::Global::PLOT_COMPOST)
-            zone->upgrade_compost();
-        else if (plot_id_ == orvik::Global::PLOT_FACTORY)
-            zone->upgrade_factory();
-        else if (plot_id_ == orvik::Global::PLOT_SHOP)
-            zone->upgrade_shop();
-    }
+    orvik::ZoneManager& zone = game_.zone_manager(zone_id_);
+    if (plot_id_ == orvik::Global::PLOT_COMPOST)
+        zone.upgrade_compost();
+    else if (plot_id_ == orvik::Global::PLOT_FACTORY)
+        zone.upgrade_factory();
+    else if (plot_id_ == orvik::Global::PLOT_SHOP)
+        zone.upgrade_shop();
     close_all_UI_for_plots(game_);
     open_build_menu_for_each_plot(game_);
 }
 
 compost_without_worker* open_upgrade_menu(orvik::Game& game, engine::Node& building, int plot_ID,
-                                          const std::string& zone_ID, engine::Vec2 building_size) {
+                                          orvik::Zone zone_ID, engine::Vec2 building_size) {
     auto menu = game.UiPrefabs->instance_as<compost_without_worker>("compost_without_worker");
     if (!menu) return nullptr;
     menu->set_plot_ID(plot_ID);

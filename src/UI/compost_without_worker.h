@@ -5,6 +5,7 @@
 #include "Managers/GlobalRecords.h"
 #include "UI/MenuParts.h"
 #include "UI/Screen.h"
+#include "Zones/Zone.h"
 
 namespace orvik {
 class Game;
@@ -22,10 +23,10 @@ public:
 
     void set_plot_ID(int id);
     // Before the price: the building's level and tables are the zone's.
-    void set_zone_ID(std::string id) { zone_id_ = std::move(id); }
-    void set_upgr_cost_comp(const std::string& zone_ID);
-    void set_upgr_cost_fact(const std::string& zone_ID);
-    void set_upgr_cost_shop(const std::string& zone_ID);
+    void set_zone_ID(orvik::Zone id) { zone_id_ = id; }
+    void set_upgr_cost_comp(orvik::Zone zone_ID);
+    void set_upgr_cost_fact(orvik::Zone zone_ID);
+    void set_upgr_cost_shop(orvik::Zone zone_ID);
 
     void _on_upgrade_button_pressed();
     void _on_assign_button_pressed();
@@ -43,7 +44,7 @@ private:
 
     orvik::Game& game_;
     int plot_id_ = 0;
-    std::string zone_id_;
+    orvik::Zone zone_id_ = orvik::Zone::FARM;
     std::optional<orvik::Price> price_;
     engine::Panel* board_ = nullptr;
     engine::Control* content_ = nullptr;
@@ -53,6 +54,6 @@ private:
 
 // Opens the upgrade menu of a building (PLOT_COMPOST, PLOT_FACTORY or PLOT_SHOP) over it.
 compost_without_worker* open_upgrade_menu(orvik::Game& game, engine::Node& building, int plot_ID,
-                                          const std::string& zone_ID, engine::Vec2 building_size);
+                                          orvik::Zone zone_ID, engine::Vec2 building_size);
 
 }  // namespace UI

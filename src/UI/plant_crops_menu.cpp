@@ -27,7 +27,7 @@ plant_crops_menu::plant_crops_menu(orvik::Game& game)
     list_ = card_->make_child<engine::Node>("List");
 }
 
-void plant_crops_menu::init(const std::string& z_ID, int p_ID) {
+void plant_crops_menu::init(orvik::Zone z_ID, int p_ID) {
     for (const orvik::plant_resource* plant : game_.PlantDatabase->get_plants_by_zone(z_ID)) {
         auto row = game_.UiPrefabs->instance_as<plant_menu::plant_button>("plant_crops_button");
         if (!row) continue;

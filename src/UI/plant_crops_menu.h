@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "UI/Screen.h"
+#include "Zones/Zone.h"
 #include "engine/controls/Panel.h"
 
 namespace orvik {
@@ -20,7 +21,7 @@ class plant_crops_menu : public Screen {
 public:
     explicit plant_crops_menu(orvik::Game& game);
 
-    void init(const std::string& z_ID, int p_ID);
+    void init(orvik::Zone z_ID, int p_ID);
     std::vector<plant_menu::plant_button*> plants_buttons;
 
     void _on_background_pressed();

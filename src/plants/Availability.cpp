@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "Zones/Zone.h"
+
 namespace orvik {
 
 Availability Availability::start_table() {
@@ -12,7 +14,9 @@ Availability Availability::start_table() {
           "c_gem_spud", "c_ghost_fruit", "c_jelly_berry", "p_mooffalo", "c_ore_spud", "p_potato", "p_sheep",
           "p_strawberry", "p_tomato", "p_turnip", "p_turtle"}) {
         std::string s = id;
-        a.entries_.emplace_back(s, s == "p_tomato" || s == "p_chicken" || s == "c_brown_mush");
+        bool start = false;
+        for (const ZoneFacts& zone : zones()) start = start || s == zone.start_crop;
+        a.entries_.emplace_back(s, start);
     }
     return a;
 }

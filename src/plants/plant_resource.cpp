@@ -8,10 +8,6 @@ namespace orvik {
 
 namespace {
 
-bool is_zone(const std::string& z) {
-    return z == "farm" || z == "plane" || z == "cave";
-}
-
 constexpr std::size_t MAX_GLYPH = 64;
 constexpr int MAX_STAGES = 32;
 
@@ -59,10 +55,13 @@ std::optional<plant_resource> plant_from_json(const nlohmann::json& record, cons
         error = "no \"plant_ID\"";
         return std::nullopt;
     }
-    if (!r.text("zone_ID", p.zone_ID, 16) || !is_zone(p.zone_ID)) {
+    std::string zone;
+    const auto known = r.text("zone_ID", zone, 16) ? zone_from_word(zone) : std::nullopt;
+    if (!known) {
         error = "no \"zone_ID\" of farm, plane or cave";
         return std::nullopt;
     }
+    p.zone_ID = *known;
     if (!r.text("product_ID", p.product_ID, 128) || p.product_ID.empty()) {
         error = "no \"product_ID\"";
         return std::nullopt;
@@ -100,7 +99,7 @@ std::optional<plant_resource> plant_from_json(const nlohmann::json& record, cons
 
 nlohmann::json plant_to_json(const plant_resource& p) {
     return {{"plant_ID", p.plant_ID},
-            {"zone_ID", p.zone_ID},
+            {"zone_ID", zone_word(p.zone_ID)},
             {"level_needed", p.level_needed},
             {"stage_growtime", p.stage_growtime},
             {"max_stage", p.max_stage},

@@ -5,13 +5,15 @@
 #include <string>
 #include <vector>
 
+#include "Zones/Zone.h"
+
 namespace orvik {
 
 // One crop that can grow on a plot. Filled from one file of plants/resources/ and never
 // changed afterwards: plots keep pointers to the catalogue's own record.
 struct plant_resource {
     std::string plant_ID;
-    std::string zone_ID;
+    Zone zone_ID = Zone::FARM;
     int level_needed = 1;
     int stage_growtime = 15;
     int max_stage = 4;

@@ -17,11 +17,11 @@ class ZoneFixture : public ::testing::Test {
 protected:
     TestGame g;
 
-    ZoneManager& zone(const char* id = "farm") { return *g->zone_manager(id); }
-    plotData& rec(int id, const char* z = "farm") { return *zone(z).get_plot_data_by_ID(id); }
-    PlotNode& node(int id, const char* z = "farm") { return *zone(z).get_plot_node_by_ID(id); }
+    ZoneManager& zone(Zone id = Zone::FARM) { return g->zone_manager(id); }
+    plotData& rec(int id, Zone z = Zone::FARM) { return *zone(z).get_plot_data_by_ID(id); }
+    PlotNode& node(int id, Zone z = Zone::FARM) { return *zone(z).get_plot_node_by_ID(id); }
 
-    plant_resource crop_of(const char* zone_id, int growtime = 15, int max_stage = 4) {
+    plant_resource crop_of(Zone zone_id, int growtime = 15, int max_stage = 4) {
         for (const plant_resource* p : g->PlantDatabase->get_plants_by_zone(zone_id)) {
             plant_resource c = *p;
             c.stage_growtime = growtime;
@@ -30,12 +30,12 @@ protected:
             c.product_quantity_max = 3;
             return c;
         }
-        ADD_FAILURE() << "no crop in " << zone_id;
+        ADD_FAILURE() << "no crop in " << zone_word(zone_id);
         return {};
     }
 
     // An owned, empty plot: the state a bought plot reaches after its construction.
-    void own(int id, const char* z = "farm") {
+    void own(int id, Zone z = Zone::FARM) {
         rec(id, z).plot_state = PLOT_STATE::CAN_PLANT;
         node(id, z).change_appearence_on_state_change();
     }

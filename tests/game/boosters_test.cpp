@@ -89,9 +89,9 @@ TEST_F(GlobalTest, DrivenBoosterOperationsCountDownAndCut) {
     EXPECT_EQ(g().get_token_timer(Global::TOKEN_PRODUCTION_SPEED), 239);
 
     g().tokens_timers.set(Global::TOKEN_BUILDING_SPEED, 30);
-    ASSERT_TRUE(g().set_building_upgrade_timers("factory", "plane", 9));
+    ASSERT_TRUE(g().set_building_upgrade_timers("factory", Zone::PLANE, 9));
     ASSERT_TRUE(ops.call("Global.check_for_building_timers_on_token", {}, error)) << error;
-    EXPECT_EQ(g().get_building_upgrade_timers("factory", "plane"), 5);
+    EXPECT_EQ(g().get_building_upgrade_timers("factory", Zone::PLANE), 5);
 
     g().player_data.travel_timer_max = 15;
     g().tokens_timers.set(Global::TOKEN_TRAVEL_TIME, 30);
@@ -159,18 +159,18 @@ TEST_F(GlobalTest, TravelBoosterCutsTheCurrentTripToFive) {
 }
 
 TEST_F(GlobalTest, BuildingBoosterCutsRunningCountdownsToFive) {
-    ASSERT_TRUE(g().set_building_upgrade_timers("factory", "farm", 8));
-    ASSERT_TRUE(g().set_building_upgrade_timers("factory", "cave", 3));
-    ASSERT_TRUE(g().start_building_upgrade("shop", "plane"));
-    EXPECT_EQ(g().get_building_upgrade_timers("shop", "plane"), 10);
+    ASSERT_TRUE(g().set_building_upgrade_timers("factory", Zone::FARM, 8));
+    ASSERT_TRUE(g().set_building_upgrade_timers("factory", Zone::CAVE, 3));
+    ASSERT_TRUE(g().start_building_upgrade("shop", Zone::PLANE));
+    EXPECT_EQ(g().get_building_upgrade_timers("shop", Zone::PLANE), 10);
     ASSERT_TRUE(g().use_token(Global::TOKEN_BUILDING_SPEED));
-    EXPECT_EQ(g().get_building_upgrade_timers("factory", "farm"), 5);
-    EXPECT_EQ(g().get_building_upgrade_timers("factory", "cave"), 3);
-    EXPECT_EQ(g().get_building_upgrade_timers("shop", "plane"), 5);
-    EXPECT_EQ(g().get_building_upgrade_timers("compost", "farm"), 0);
+    EXPECT_EQ(g().get_building_upgrade_timers("factory", Zone::FARM), 5);
+    EXPECT_EQ(g().get_building_upgrade_timers("factory", Zone::CAVE), 3);
+    EXPECT_EQ(g().get_building_upgrade_timers("shop", Zone::PLANE), 5);
+    EXPECT_EQ(g().get_building_upgrade_timers("compost", Zone::FARM), 0);
     EXPECT_EQ(g().get_building_time(), 5);
-    ASSERT_TRUE(g().start_building_upgrade("compost", "cave"));
-    EXPECT_EQ(g().get_building_upgrade_timers("compost", "cave"), 5);
+    ASSERT_TRUE(g().start_building_upgrade("compost", Zone::CAVE));
+    EXPECT_EQ(g().get_building_upgrade_timers("compost", Zone::CAVE), 5);
 }
 
 }  // namespace

@@ -79,8 +79,8 @@ TEST_F(BuildMenuTest, TravelControlsOpenWithTheLevel) {
          {Case{12, false, false}, Case{13, true, false}, Case{27, true, false}, Case{28, true, true}}) {
         set_level(c.level);
         auto& menu = open();
-        EXPECT_EQ(menu.plane_button()->disabled(), !c.plane) << c.level;
-        EXPECT_EQ(menu.cave_button()->disabled(), !c.cave) << c.level;
+        EXPECT_EQ(menu.travel_button(Zone::PLANE)->disabled(), !c.plane) << c.level;
+        EXPECT_EQ(menu.travel_button(Zone::CAVE)->disabled(), !c.cave) << c.level;
         EXPECT_EQ(shown("Panel/Plane_Button/lvl_needed"), !c.plane) << c.level;
         EXPECT_EQ(shown("Panel/mushroom/lvl_needed"), !c.cave) << c.level;
         // The game writes a level as "lvl." with the number right after it.
@@ -97,7 +97,7 @@ TEST_F(BuildMenuTest, TravelPlaysItsSoundSwitchesZoneAndCloses) {
     audio.effects.clear();
     press(at("Panel/Plane_Button"));
     EXPECT_EQ(audio.effects, std::vector<std::string>{"travel"});
-    EXPECT_EQ(game->LevelChanger->current_zone, "plane");
+    EXPECT_EQ(game->LevelChanger->current_zone, Zone::PLANE);
     frames();
     EXPECT_EQ(node(MENU), nullptr);
 }

@@ -53,9 +53,9 @@ TEST_F(ShippedCatalogue, EveryRecordLoadsAndEveryProductIsAnItemOfTheCropsZone) 
     EXPECT_FALSE(log.contains("item file")) << "a shipped item record was refused";
     EXPECT_FALSE(log.contains("crop file")) << "a shipped crop record was refused";
 
-    for (const char* zone : {"farm", "plane", "cave"}) {
-        auto crops = game->PlantDatabase->get_plants_by_zone(zone);
-        EXPECT_EQ(crops.size(), 6u) << zone;
+    for (const ZoneFacts& zone : zones()) {
+        auto crops = game->PlantDatabase->get_plants_by_zone(zone.zone);
+        EXPECT_EQ(crops.size(), 6u) << zone.word;
         for (const plant_resource* p : crops) {
             const Item_class* product = game->ItemsDatabase->get_item_by_id(p->product_ID);
             ASSERT_NE(product, nullptr) << p->plant_ID;
@@ -71,10 +71,10 @@ TEST_F(ShippedCatalogue, CropsListInUnlockOrderAndStartCropsComeFirst) {
         {"p_tomato", "p_carrot", "p_corn", "p_strawberry", "p_potato", "p_turnip"},
         {"p_chicken", "p_sheep", "p_cow", "p_turtle", "p_mooffalo", "p_antelope"},
         {"c_brown_mush", "c_cave_berries", "c_ore_spud", "c_ghost_fruit", "c_jelly_berry", "c_gem_spud"}};
-    const char* zones[] = {"farm", "plane", "cave"};
     for (int z = 0; z < 3; ++z) {
         std::vector<std::string> ids;
-        for (const auto* p : game->PlantDatabase->get_plants_by_zone(zones[z])) ids.push_back(p->plant_ID);
+        for (const auto* p : game->PlantDatabase->get_plants_by_zone(zones()[z].zone))
+            ids.push_back(p->plant_ID);
         EXPECT_EQ(ids, expected[z]);
         EXPECT_TRUE(game->PlantDatabase->availability.is_available(expected[z][0]));
     }
@@ -91,7 +91,7 @@ TEST_F(ShippedCatalogue, RecipeProductsAreItemsOfTheirZoneAndPicturesAreDistinct
     for (const auto& [id, zone] : products) {
         const Item_class* item = game->ItemsDatabase->get_item_by_id(id);
         ASSERT_NE(item, nullptr) << id;
-        EXPECT_EQ(item->zone, zone) << id;
+        EXPECT_STREQ(zone_word(item->zone), zone.c_str()) << id;
     }
     std::set<std::string> sprites;
     for (const auto& item : game->ItemsDatabase->items())
@@ -110,7 +110,6 @@ TEST_F(ShippedCatalogue, LookupsOfUnknownOrEmptyIdentifiersGiveNone) {
     EXPECT_EQ(game->PlantDatabase->get_plant_by_id(""), nullptr);
     EXPECT_EQ(game->PlantDatabase->get_plant_by_id("p_banana"), nullptr);
     EXPECT_EQ(game->ItemsDatabase->get_item_by_id("p_banana"), nullptr);
-    EXPECT_TRUE(game->PlantDatabase->get_plants_by_zone("moon").empty());
 }
 
 // --- record files that must be refused ---
@@ -149,7 +148,7 @@ TEST_F(RecordFolders, BadItemFilesAreReportedByNameAndSkipped) {
     game.ItemsDatabase->load_from(folder.str());
 
     ASSERT_EQ(game.ItemsDatabase->items().size(), 1u);
-    EXPECT_EQ(game.ItemsDatabase->get_item_by_id("x_good")->zone, "farm");
+    EXPECT_EQ(game.ItemsDatabase->get_item_by_id("x_good")->zone, Zone::FARM);
     for (const auto& b : bad) EXPECT_TRUE(log.contains(b.name)) << b.name << " was not reported";
     EXPECT_EQ(game.ItemsDatabase->get_item_by_id("x_nested"), nullptr);
 }

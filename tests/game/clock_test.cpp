@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "Farm_nodes/World.h"
+#include "Farm_nodes/ZoneRoot.h"
 #include "GlobalFixture.h"
 #include "Managers/Global.h"
 #include "Managers/LevelChanger.h"
@@ -53,7 +54,7 @@ struct BuildBuilding : engine::Node, ChestHolder {
 };
 
 TEST_F(GlobalTest, BuildMenuBuildingsShowAndHideTheFreeChest) {
-    auto* building = game().world()->farm()->make_child<BuildBuilding>();
+    auto* building = game().world()->zone_root(Zone::FARM)->make_child<BuildBuilding>();
     g().connect_build_signals();
     g().connect_build_signals();  // a second start's subscription adds nothing
     g().check_for_rewarded_chest();
@@ -123,31 +124,33 @@ TEST_F(GlobalTest, DailyCheckOnANewDayAsksForTheReviewFirst) {
 TEST_F(GlobalTest, ZoneSwitchingShowsExactlyOneRoot) {
     World* w = game().world();
     LevelChanger& lc = *game().LevelChanger;
-    EXPECT_EQ(lc.current_zone, "farm");
-    EXPECT_TRUE(w->farm()->visible());
-    EXPECT_FALSE(w->plane()->visible());
-    EXPECT_FALSE(w->cave()->visible());
-    const std::tuple<const char*, bool, bool, bool> steps[] = {{"plane", false, true, false},
-                                                               {"plane", false, true, false},
-                                                               {"cave", false, false, true},
-                                                               {"farm", true, false, false}};
+    EXPECT_EQ(lc.current_zone, Zone::FARM);
+    auto shown = [w](Zone z) { return w->zone_root(z)->visible(); };
+    EXPECT_TRUE(shown(Zone::FARM));
+    EXPECT_FALSE(shown(Zone::PLANE));
+    EXPECT_FALSE(shown(Zone::CAVE));
+    const std::tuple<Zone, bool, bool, bool> steps[] = {{Zone::PLANE, false, true, false},
+                                                        {Zone::PLANE, false, true, false},
+                                                        {Zone::CAVE, false, false, true},
+                                                        {Zone::FARM, true, false, false}};
     for (const auto& [zone, farm, plane, cave] : steps) {
-        ASSERT_TRUE(lc.goto_zone(zone));
+        lc.goto_zone(zone);
         EXPECT_EQ(lc.current_zone, zone);
-        EXPECT_EQ(w->farm()->visible(), farm) << zone;
-        EXPECT_EQ(w->plane()->visible(), plane) << zone;
-        EXPECT_EQ(w->cave()->visible(), cave) << zone;
+        EXPECT_EQ(shown(Zone::FARM), farm) << zone_word(zone);
+        EXPECT_EQ(shown(Zone::PLANE), plane) << zone_word(zone);
+        EXPECT_EQ(shown(Zone::CAVE), cave) << zone_word(zone);
     }
-    engine::LogCapture log;
-    EXPECT_FALSE(lc.goto_zone("moon"));
-    EXPECT_EQ(lc.current_zone, "farm");
-    EXPECT_TRUE(log.contains("no zone named moon"));
+    // A word that names no zone is refused by the driver's operation, and nothing moves.
+    std::string error;
+    EXPECT_FALSE(game().operations().call("LevelChanger.goto_zone", {"moon"}, error));
+    EXPECT_NE(error.find("farm, plane or cave"), std::string::npos) << error;
+    EXPECT_EQ(lc.current_zone, Zone::FARM);
 }
 
 TEST_F(GlobalTest, EveryStartOpensOnTheFarm) {
     game().LevelChanger->goto_cave();
     restart();
-    EXPECT_EQ(game().LevelChanger->current_zone, "farm");
+    EXPECT_EQ(game().LevelChanger->current_zone, Zone::FARM);
     EXPECT_EQ(game().dump()["current_zone"], "farm");
 }
 

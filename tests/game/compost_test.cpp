@@ -18,7 +18,7 @@ protected:
 };
 
 struct YieldCase {
-    const char* zone;
+    Zone zone;
     int level;
     int stock_before;
     int stock_after;
@@ -26,7 +26,7 @@ struct YieldCase {
 };
 
 void PrintTo(const YieldCase& c, std::ostream* os) {
-    *os << c.zone << " level " << c.level << " from " << c.stock_before;
+    *os << zone_word(c.zone) << " level " << c.level << " from " << c.stock_before;
 }
 
 class CompostYield : public Compost, public ::testing::WithParamInterface<YieldCase> {};
@@ -42,15 +42,16 @@ TEST_P(CompostYield, AdditionYieldsAndPaysByZoneAndLevel) {
     EXPECT_EQ(exp() - before, c.exp);
 }
 
-INSTANTIATE_TEST_SUITE_P(AllZones, CompostYield,
-                         ::testing::Values(YieldCase{"farm", 0, 0, 1, 1}, YieldCase{"farm", 1, 0, 2, 2},
-                                           YieldCase{"farm", 2, 0, 4, 3}, YieldCase{"plane", 0, 0, 1, 1},
-                                           YieldCase{"plane", 1, 0, 2, 4}, YieldCase{"plane", 2, 0, 4, 7},
-                                           YieldCase{"cave", 0, 0, 1, 1}, YieldCase{"cave", 1, 0, 2, 11},
-                                           YieldCase{"cave", 2, 0, 4, 21},
-                                           // Cut at the limit, paid in full.
-                                           YieldCase{"farm", 2, 29, 30, 3}, YieldCase{"cave", 2, 29, 30, 21}),
-                         case_names::Printed{});
+INSTANTIATE_TEST_SUITE_P(
+    AllZones, CompostYield,
+    ::testing::Values(YieldCase{Zone::FARM, 0, 0, 1, 1}, YieldCase{Zone::FARM, 1, 0, 2, 2},
+                      YieldCase{Zone::FARM, 2, 0, 4, 3}, YieldCase{Zone::PLANE, 0, 0, 1, 1},
+                      YieldCase{Zone::PLANE, 1, 0, 2, 4}, YieldCase{Zone::PLANE, 2, 0, 4, 7},
+                      YieldCase{Zone::CAVE, 0, 0, 1, 1}, YieldCase{Zone::CAVE, 1, 0, 2, 11},
+                      YieldCase{Zone::CAVE, 2, 0, 4, 21},
+                      // Cut at the limit, paid in full.
+                      YieldCase{Zone::FARM, 2, 29, 30, 3}, YieldCase{Zone::CAVE, 2, 29, 30, 21}),
+    case_names::Printed{});
 
 TEST_F(Compost, FullHeapPaysNothing) {
     high_level();

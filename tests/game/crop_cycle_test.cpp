@@ -10,7 +10,7 @@ namespace {
 
 class CropCycle : public ZoneFixture {
 protected:
-    plant_resource crop = crop_of("farm");
+    plant_resource crop = crop_of(Zone::FARM);
 
     void SetUp() override {
         own(1);
@@ -148,7 +148,7 @@ TEST_F(CropCycle, FertilisingWithoutCompostChangesNothing) {
 TEST_F(CropCycle, RefusedCropOperationsChangeNothing) {
     own(2);
     zone().compost = 5;
-    plant_resource cave_crop = crop_of("cave");
+    plant_resource cave_crop = crop_of(Zone::CAVE);
     struct Case {
         const char* what;
         std::function<bool()> op;
@@ -188,15 +188,15 @@ TEST_F(CropCycle, UnknownPlotNumbersAreLoggedAndChangeNothing) {
 }
 
 TEST_F(CropCycle, GrowthInAHiddenZoneStillRuns) {
-    plant_resource cave_crop = crop_of("cave");
-    own(1, "cave");
-    ASSERT_TRUE(zone("cave").plant_crop(cave_crop, 1));
-    zone("cave").compost = 1;
-    ASSERT_TRUE(zone("cave").add_compost_to_plot(1));
-    zone("cave").on_timer();
-    EXPECT_EQ(rec(1, "cave").inner_timer, 1);
+    plant_resource cave_crop = crop_of(Zone::CAVE);
+    own(1, Zone::CAVE);
+    ASSERT_TRUE(zone(Zone::CAVE).plant_crop(cave_crop, 1));
+    zone(Zone::CAVE).compost = 1;
+    ASSERT_TRUE(zone(Zone::CAVE).add_compost_to_plot(1));
+    zone(Zone::CAVE).on_timer();
+    EXPECT_EQ(rec(1, Zone::CAVE).inner_timer, 1);
     // The hidden plot was redrawn too: it shows the fertilised ground.
-    EXPECT_EQ(node(1, "cave").ground_frame, 4);
+    EXPECT_EQ(node(1, Zone::CAVE).ground_frame, 4);
 }
 
 }  // namespace

@@ -19,7 +19,7 @@ using Stacks = std::vector<std::pair<std::string, int>>;
 class InventoryTest : public ::testing::Test {
 protected:
     InventoryManager& inv() { return *game->InventoryManager; }
-    void add(const std::string& id, int q, const std::string& zone = "farm") {
+    void add(const std::string& id, int q, Zone zone = Zone::FARM) {
         inv().add_item_to_inventory(id, q, zone);
     }
     Stacks stacks() {
@@ -55,7 +55,7 @@ TEST_F(InventoryTest, OneAdditionMayPassTheCapacityAndTheNextFindsTheShopFull) {
 TEST_F(InventoryTest, AFullShopStillTopsUpExistingStacksAndLosesTheRest) {
     fill_farm(3);
     add("p_tomato", 7);
-    ASSERT_TRUE(inv().check_if_shop_filled("farm"));
+    ASSERT_TRUE(inv().check_if_shop_filled(Zone::FARM));
     add("p_tomato", 5);
     EXPECT_EQ(stacks().back(), (std::pair<std::string, int>{"p_tomato", 10}));
     EXPECT_EQ(stacks().size(), 4u);
@@ -74,19 +74,18 @@ TEST_F(InventoryTest, ShopPlacesFollowTheShopLevel) {
     } cases[] = {{0, 4}, {1, 8}, {2, 12}};
     for (const auto& c : cases) {
         game->FarmManager->shop_level = c.level;
-        EXPECT_EQ(inv().shop_places("farm"), c.places) << "level " << c.level;
+        EXPECT_EQ(inv().shop_places(Zone::FARM), c.places) << "level " << c.level;
         for (int i = 0; i < c.places - 1; ++i)
             inv().inventory._items.push_back(std::make_shared<InventoryStack>(
                 InventoryStack{game->ItemsDatabase->get_item_by_id("p_corn"), 10}));
-        EXPECT_FALSE(inv().check_if_shop_filled("farm")) << "level " << c.level;
+        EXPECT_FALSE(inv().check_if_shop_filled(Zone::FARM)) << "level " << c.level;
         inv().inventory._items.push_back(std::make_shared<InventoryStack>(
             InventoryStack{game->ItemsDatabase->get_item_by_id("p_corn"), 10}));
-        EXPECT_TRUE(inv().check_if_shop_filled("farm")) << "level " << c.level;
+        EXPECT_TRUE(inv().check_if_shop_filled(Zone::FARM)) << "level " << c.level;
         // Other zones' stacks take none of the farm's places.
-        EXPECT_FALSE(inv().check_if_shop_filled("plane"));
+        EXPECT_FALSE(inv().check_if_shop_filled(Zone::PLANE));
         inv().inventory.replace({});
     }
-    EXPECT_EQ(inv().shop_places("moon"), 0);
 }
 
 TEST_F(InventoryTest, RoomForAnItemInAFullShop) {
@@ -110,7 +109,7 @@ TEST_F(InventoryTest, RoomForAnItemInAFullShop) {
         for (int i = 0; i < c.other_stacks; ++i)
             list.push_back(std::make_shared<InventoryStack>(InventoryStack{corn, 10}));
         inv().inventory.replace(list);
-        EXPECT_EQ(inv().check_if_shop_and_item_filled("farm", "p_tomato"), c.filled) << c.name;
+        EXPECT_EQ(inv().check_if_shop_and_item_filled(Zone::FARM, "p_tomato"), c.filled) << c.name;
     }
 }
 
@@ -120,11 +119,11 @@ TEST_F(InventoryTest, CheckingAShopWithRoomTakesItsFullSignAway) {
     } sign;
     game->FarmManager->shop_full_sign_destroy.connect(sign, "destroy_self", [&] { ++sign.destroyed; });
     fill_farm(4);
-    inv().check_if_shop_filled("farm");
+    inv().check_if_shop_filled(Zone::FARM);
     EXPECT_EQ(sign.destroyed, 0);
     inv().remove_item_by_index(0);
     EXPECT_TRUE(log.contains("Item with index:0 REMOVED"));
-    inv().check_if_shop_filled("farm");
+    inv().check_if_shop_filled(Zone::FARM);
     EXPECT_EQ(sign.destroyed, 1);
 }
 
@@ -144,10 +143,10 @@ TEST_F(InventoryTest, TheShopFullSignIsRenewedOnTheShopAndGoesWhenRoomIsFound) {
     farm.show_shop_full_sign();
     game->frame(0.01);
     EXPECT_EQ(signs(), 1) << "a renewed sign replaces the old one";
-    ASSERT_TRUE(inv().check_if_shop_filled("farm"));
+    ASSERT_TRUE(inv().check_if_shop_filled(Zone::FARM));
     EXPECT_EQ(signs(), 1) << "a full shop keeps its sign";
     ASSERT_TRUE(inv().take_item_from_inventory("f_ketchup", 10));
-    EXPECT_FALSE(inv().check_if_shop_filled("farm"));
+    EXPECT_FALSE(inv().check_if_shop_filled(Zone::FARM));
     EXPECT_EQ(signs(), 0);
 }
 
@@ -187,14 +186,13 @@ TEST_F(InventoryTest, RefusedAdditionsChangeNothingAndFireNoChange) {
     struct Case {
         const char* id;
         int quantity;
-        const char* zone;
+        Zone zone;
         const char* line;
     } cases[] = {
-        {"p_tomato", 0, "farm", "Cant add 0 or less item quantity"},
-        {"p_tomato", -3, "farm", "Cant add 0 or less item quantity"},
-        {"p_banana", 2, "farm", "Item with id:p_banana not found"},
-        {"p_tomato", 2, "moon", "moon"},
-        {"p_tomato", InventoryManager::MAX_UNITS_PER_ADD + 1, "farm", "at once"},
+        {"p_tomato", 0, Zone::FARM, "Cant add 0 or less item quantity"},
+        {"p_tomato", -3, Zone::FARM, "Cant add 0 or less item quantity"},
+        {"p_banana", 2, Zone::FARM, "Item with id:p_banana not found"},
+        {"p_tomato", InventoryManager::MAX_UNITS_PER_ADD + 1, Zone::FARM, "at once"},
     };
     for (const auto& c : cases) {
         add(c.id, c.quantity, c.zone);
@@ -220,14 +218,14 @@ TEST_F(InventoryTest, RemovingAStackByObjectKeepsTheOthersInOrder) {
     add("p_carrot", 1);
     inv().remove_item_by_object(inv().get_item_by_index(1).get());
     EXPECT_EQ(stacks(), (Stacks{{"p_tomato", 1}, {"p_carrot", 1}}));
-    EXPECT_EQ(inv().get_items_by_zone("farm").size(), 2u);
-    EXPECT_TRUE(inv().get_items_by_zone("plane").empty());
+    EXPECT_EQ(inv().get_items_by_zone(Zone::FARM).size(), 2u);
+    EXPECT_TRUE(inv().get_items_by_zone(Zone::PLANE).empty());
 }
 
 TEST(InventoryRecord, ANonStackableGoodMakesAStackPerUnit) {
     Item_class single;
     single.ID = "x_single";
-    single.zone = "farm";
+    single.zone = Zone::FARM;
     single.stackable = false;
     Inventory inventory;
     for (int i = 0; i < 3; ++i) inventory.add_item(single, 1, false);
@@ -260,8 +258,8 @@ TEST_F(InventoryTest, RandomQuantStaysInBoundsAndIsRepeatableForASeed) {
 
 TEST_F(InventoryTest, TheFileRoundTripsThroughARestart) {
     add("p_tomato", 14);
-    add("p_egg", 3, "plane");
-    add("c_jelly", 1, "cave");
+    add("p_egg", 3, Zone::PLANE);
+    add("c_jelly", 1, Zone::CAVE);
     const auto before = game->dump()["inventory"];
     game.restart();
     EXPECT_TRUE(log.contains("Inventory found and loaded"));
@@ -323,10 +321,10 @@ TEST_F(InventoryTest, OnlyANewStackOfTheShownZoneIsAnnouncedToTheShopScreen) {
     game->Global->add_box_to_shop.connect(screen, "add_product_box", [&screen](StackRef s) {
         screen.boxes.emplace_back(s->item_reference->ID, s->quantity);
     });
-    ASSERT_EQ(game->LevelChanger->current_zone, "farm");
-    add("p_corn", 15);               // two new stacks: the last one appended is announced
-    add("p_corn", 3);                // a top-up makes no new box
-    add("c_brown_mush", 2, "cave");  // goods of a zone not shown
+    ASSERT_EQ(game->LevelChanger->current_zone, Zone::FARM);
+    add("p_corn", 15);                   // two new stacks: the last one appended is announced
+    add("p_corn", 3);                    // a top-up makes no new box
+    add("c_brown_mush", 2, Zone::CAVE);  // goods of a zone not shown
     EXPECT_EQ(screen.boxes, (Stacks{{"p_corn", 5}}));
     EXPECT_EQ(stacks(), (Stacks{{"p_corn", 10}, {"p_corn", 8}, {"c_brown_mush", 2}}));
 }

@@ -200,11 +200,12 @@ TEST_F(GlobalTest, DrivenOperationsRejectBadArguments) {
 
 TEST_F(GlobalTest, UnknownZoneOrCropPlantsNothingButStillSaves) {
     engine::LogCapture log;
-    g().plant_crop("moon", 1, "p_carrot");
-    g().sell_crop("moon", 1);
-    g().plant_crop("farm", 1, "no_such_crop");
-    EXPECT_EQ(log.count("no zone named moon"), 2);
+    g().sell_crop(Zone::FARM, 1);
+    g().plant_crop(Zone::FARM, 1, "no_such_crop");
+    EXPECT_TRUE(log.contains("no crop on plot 1 of farm"));
     EXPECT_TRUE(log.contains("no crop named no_such_crop"));
+    std::string error;
+    EXPECT_FALSE(game().operations().call("Global.plant_crop", {"moon", 1, "p_carrot"}, error));
     EXPECT_EQ(g().player_data.current_exp, 0);
 }
 
@@ -212,17 +213,17 @@ TEST_F(GlobalTest, UnknownZoneOrCropPlantsNothingButStillSaves) {
 TEST_F(GlobalTest, PlantingPaysItsExperienceOnlyForAPlantedCrop) {
     ZoneManager& farm = *game().FarmManager;
     farm.get_plot_data_by_ID(1)->plot_state = PLOT_STATE::CAN_PLANT;
-    const auto crops = game().PlantDatabase->get_plants_by_zone("farm");
+    const auto crops = game().PlantDatabase->get_plants_by_zone(Zone::FARM);
     ASSERT_FALSE(crops.empty());
     const plant_resource& crop = *crops.front();
     ASSERT_LT(crop.exp_for_planting, g().get_exp_to_next_level());
 
-    g().plant_crop("farm", 1, crop.plant_ID);
+    g().plant_crop(Zone::FARM, 1, crop.plant_ID);
     EXPECT_EQ(farm.get_plot_data_by_ID(1)->plot_state, PLOT_STATE::PLANTED);
     EXPECT_EQ(g().player_data.current_exp, crop.exp_for_planting);
 
     engine::LogCapture log;
-    g().plant_crop("farm", 1, crop.plant_ID);
+    g().plant_crop(Zone::FARM, 1, crop.plant_ID);
     EXPECT_EQ(g().player_data.current_exp, crop.exp_for_planting);
     EXPECT_TRUE(log.contains("plot 1 is not free for planting"));
 }

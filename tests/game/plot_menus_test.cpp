@@ -54,7 +54,7 @@ protected:
 TEST_F(PlotMenus, EachStateOpensItsMenuInBuildMode) {
     rich();
     own(2);
-    g->Global->plant_crop("farm", 2, "p_tomato");
+    g->Global->plant_crop(Zone::FARM, 2, "p_tomato");
     build_mode();
     // Plot 1 is for sale, 2 planted, 3 locked (level 3) on a fresh farm.
     EXPECT_NE(find_menu<UI::buy_plot_ui>(node(1)), nullptr);
@@ -75,7 +75,7 @@ TEST_F(PlotMenus, EachStateOpensItsMenuInBuildMode) {
 
 TEST_F(PlotMenus, BuyMenuShowsFreeAndFollowsTheBalance) {
     UI::buy_plot_ui free_menu(*g);
-    free_menu.set_zone_ID("farm");
+    free_menu.set_zone_ID(Zone::FARM);
     free_menu.set_price(0, 0, 0);
     g->Global->player_data.silver = 0;
     free_menu.check_for_availability();
@@ -88,7 +88,7 @@ TEST_F(PlotMenus, BuyMenuShowsFreeAndFollowsTheBalance) {
     // A 700-silver plot turns its control on the moment a payment reaches 700.
     auto* menu = static_cast<UI::buy_plot_ui*>(node(1).add_child(std::make_unique<UI::buy_plot_ui>(*g)));
     menu->add_to_group("plots_UI");
-    menu->set_zone_ID("farm");
+    menu->set_zone_ID(Zone::FARM);
     menu->set_plot_ID(1);
     menu->set_price(700, 0, 0);
     EXPECT_TRUE(menu->buy_button()->disabled());
@@ -122,7 +122,7 @@ TEST_F(PlotMenus, PlotMenuFormsAndFenceUpgrade) {
     for (Case c : {Case{0, true}, Case{1, true}, Case{2, false}}) {
         UI::ocuppied_plot menu(*g);
         menu.set_plot_ID(1);
-        menu.set_zone_ID("farm");
+        menu.set_zone_ID(Zone::FARM);
         menu.set_upgr_cost(c.fence);
         menu.set_occupation(false);
         EXPECT_EQ(menu.upgrade_offered(), c.offered) << "fence " << c.fence;
@@ -157,7 +157,7 @@ TEST_F(PlotMenus, UnpaidFenceUpgradeChangesNothingAndKeepsTheMenus) {
 
 TEST_F(PlotMenus, CropMenuListsOnlyUnlockedCropsAndPlantsWhenPaid) {
     own(1);
-    auto* opened = UI::open_plant_menu(*g, "farm", 1);
+    auto* opened = UI::open_plant_menu(*g, Zone::FARM, 1);
     auto* menu = dynamic_cast<UI::plant_crops_menu*>(opened);
     ASSERT_NE(menu, nullptr);
     g->frame(0);
@@ -165,7 +165,7 @@ TEST_F(PlotMenus, CropMenuListsOnlyUnlockedCropsAndPlantsWhenPaid) {
     for (auto* row : menu->plants_buttons)
         if (!row->is_queued_for_deletion()) rows.push_back(row->plant_ID());
     std::vector<std::string> expected;
-    for (const plant_resource* p : g->PlantDatabase->get_plants_by_zone("farm"))
+    for (const plant_resource* p : g->PlantDatabase->get_plants_by_zone(Zone::FARM))
         if (g->PlantDatabase->availability.is_available(p->plant_ID)) expected.push_back(p->plant_ID);
     EXPECT_EQ(rows, expected);
     ASSERT_FALSE(rows.empty());
@@ -180,7 +180,7 @@ TEST_F(PlotMenus, CropMenuListsOnlyUnlockedCropsAndPlantsWhenPaid) {
 
     // Paid: the crop is planted and its seed price is gone.
     g->Global->player_data.silver = 300;
-    auto* again = dynamic_cast<UI::plant_crops_menu*>(UI::open_plant_menu(*g, "farm", 1));
+    auto* again = dynamic_cast<UI::plant_crops_menu*>(UI::open_plant_menu(*g, Zone::FARM, 1));
     ASSERT_NE(again, nullptr);
     const plant_resource* crop = g->PlantDatabase->get_plant_by_id(again->plants_buttons.front()->plant_ID());
     ASSERT_TRUE(again->plants_buttons.front()->plant_control()->press());
@@ -193,7 +193,7 @@ TEST_F(PlotMenus, CropMenuListsOnlyUnlockedCropsAndPlantsWhenPaid) {
     // not have, takes no seed money: it says no and closes.
     for (int plot : {1, 99}) {
         const long long before = g->Global->player_data.silver;
-        auto* stale = dynamic_cast<UI::plant_crops_menu*>(UI::open_plant_menu(*g, "farm", plot));
+        auto* stale = dynamic_cast<UI::plant_crops_menu*>(UI::open_plant_menu(*g, Zone::FARM, plot));
         ASSERT_NE(stale, nullptr);
         ASSERT_TRUE(stale->plants_buttons.front()->plant_control()->press());
         g->frame(0);
@@ -206,19 +206,19 @@ TEST_F(PlotMenus, CropMenuListsOnlyUnlockedCropsAndPlantsWhenPaid) {
 TEST_F(PlotMenus, UpgradeMenusOfHeapFactoryAndShop) {
     struct Case {
         int plot;
-        const char* zone;
+        Zone zone;
         int level;  // set on the zone before the menu opens
         std::optional<Price> price;
         bool assign;
     };
     const Case cases[] = {
-        {Global::PLOT_FACTORY, "farm", -1, Price{450, 0, 0}, true},
-        {Global::PLOT_FACTORY, "cave", -1, Price{1500, 1200, 900}, true},
-        {Global::PLOT_FACTORY, "farm", 3, std::nullopt, true},
-        {Global::PLOT_COMPOST, "farm", 0, Price{7000, 0, 0}, true},
-        {Global::PLOT_COMPOST, "farm", 2, std::nullopt, true},
-        {Global::PLOT_SHOP, "plane", 0, Price{25000, 3000, 0}, false},
-        {Global::PLOT_SHOP, "farm", 2, std::nullopt, false},
+        {Global::PLOT_FACTORY, Zone::FARM, -1, Price{450, 0, 0}, true},
+        {Global::PLOT_FACTORY, Zone::CAVE, -1, Price{1500, 1200, 900}, true},
+        {Global::PLOT_FACTORY, Zone::FARM, 3, std::nullopt, true},
+        {Global::PLOT_COMPOST, Zone::FARM, 0, Price{7000, 0, 0}, true},
+        {Global::PLOT_COMPOST, Zone::FARM, 2, std::nullopt, true},
+        {Global::PLOT_SHOP, Zone::PLANE, 0, Price{25000, 3000, 0}, false},
+        {Global::PLOT_SHOP, Zone::FARM, 2, std::nullopt, false},
     };
     for (const Case& c : cases) {
         ZoneManager& z = zone(c.zone);
@@ -235,7 +235,7 @@ TEST_F(PlotMenus, UpgradeMenusOfHeapFactoryAndShop) {
             z.shop_level = c.level;
             menu.set_upgr_cost_shop(c.zone);
         }
-        SCOPED_TRACE(std::string(c.zone) + " plot " + std::to_string(c.plot) + " level " +
+        SCOPED_TRACE(std::string(zone_word(c.zone)) + " plot " + std::to_string(c.plot) + " level " +
                      std::to_string(c.level));
         EXPECT_EQ(menu.price(), c.price);
         EXPECT_EQ(menu.content()->visible(), c.price.has_value());
@@ -292,7 +292,7 @@ TEST(ZoneSwitching, AHiddenZoneAnswersNoTapAndKeepsTicking) {
     UI::close_all_UI_for_plots(*g);
     g->frame(0);
     g->LevelChanger->goto_plane();
-    EXPECT_EQ(g->LevelChanger->current_zone, "plane");
+    EXPECT_EQ(g->LevelChanger->current_zone, Zone::PLANE);
     EXPECT_FALSE(g->tree().get_node("/root/World/Farm")->visible());
     EXPECT_TRUE(g->tree().get_node("/root/World/Plane")->visible());
     EXPECT_FALSE(g->tree().get_node("/root/World/Cave")->visible());
@@ -320,7 +320,7 @@ TEST(ZoneSwitching, EveryStartOpensOnTheFarm) {
     TestGame g;
     g->LevelChanger->goto_cave();
     g.restart();
-    EXPECT_EQ(g->LevelChanger->current_zone, "farm");
+    EXPECT_EQ(g->LevelChanger->current_zone, Zone::FARM);
     EXPECT_TRUE(g->tree().get_node("/root/World/Farm")->visible());
     EXPECT_FALSE(g->tree().get_node("/root/World/Cave")->visible());
 }

@@ -12,13 +12,13 @@ namespace {
 
 class PlotNodes : public ZoneFixture {
 protected:
-    plant_resource crop = crop_of("farm");
+    plant_resource crop = crop_of(Zone::FARM);
 
     bool tap_centre(engine::Node& n, engine::Vec2 size) {
         engine::Vec2 c = n.global_position() + size * 0.5f;
         return g->tree().tap(c);
     }
-    bool tap_plot(int id, const char* z = "farm") {
+    bool tap_plot(int id, Zone z = Zone::FARM) {
         return tap_centre(node(id, z), {PlotNode::SIZE, PlotNode::SIZE});
     }
 
@@ -45,11 +45,11 @@ TEST_F(PlotNodes, NodesAreNamedAndGroupedForTheDriver) {
           "/root/World/Plane/plot_1", "/root/World/Cave/compost"})
         EXPECT_NE(g->tree().get_node(path), nullptr) << path;
     auto plots = g->tree().get_nodes_in_group("farm_plots");
-    EXPECT_EQ(plots.size(), zone("farm").plot_nodes.size() + zone("plane").plot_nodes.size() +
-                                zone("cave").plot_nodes.size());
-    EXPECT_NE(dynamic_cast<plotNode*>(g->tree().get_node("/root/World/Farm/plot_1")), nullptr);
-    EXPECT_NE(dynamic_cast<planePlotNode*>(g->tree().get_node("/root/World/Plane/plot_1")), nullptr);
-    EXPECT_NE(dynamic_cast<cavePlotNode*>(g->tree().get_node("/root/World/Cave/plot_1")), nullptr);
+    EXPECT_EQ(plots.size(), zone(Zone::FARM).plot_nodes.size() + zone(Zone::PLANE).plot_nodes.size() +
+                                zone(Zone::CAVE).plot_nodes.size());
+    // One class, three instances: each plot belongs to the zone of its root.
+    for (const ZoneFacts& z : zones())
+        for (PlotNode* p : zone(z.zone).plot_nodes) EXPECT_EQ(p->parent()->name(), z.root) << p->path();
 }
 
 TEST_F(PlotNodes, TapOnAPlantedPlotFertilisesIt) {
@@ -91,16 +91,16 @@ TEST_F(PlotNodes, DoubleProductionHarvestsTwice) {
 }
 
 TEST_F(PlotNodes, HiddenZoneAnswersNoTap) {
-    own(1, "plane");
-    ASSERT_TRUE(zone("plane").plant_crop(crop_of("plane"), 1));
-    zone("plane").compost = 3;
+    own(1, Zone::PLANE);
+    ASSERT_TRUE(zone(Zone::PLANE).plant_crop(crop_of(Zone::PLANE), 1));
+    zone(Zone::PLANE).compost = 3;
     ASSERT_FALSE(g->tree().get_node("/root/World/Plane")->is_visible_in_tree());
     // The farm's plot 1 sits under the same point and takes the tap instead.
-    tap_plot(1, "plane");
-    EXPECT_EQ(rec(1, "plane").plot_state, PLOT_STATE::PLANTED);
+    tap_plot(1, Zone::PLANE);
+    EXPECT_EQ(rec(1, Zone::PLANE).plot_state, PLOT_STATE::PLANTED);
     g->LevelChanger->goto_plane();
-    EXPECT_TRUE(tap_plot(1, "plane"));
-    EXPECT_EQ(rec(1, "plane").plot_state, PLOT_STATE::FERTILIZED);
+    EXPECT_TRUE(tap_plot(1, Zone::PLANE));
+    EXPECT_EQ(rec(1, Zone::PLANE).plot_state, PLOT_STATE::FERTILIZED);
 }
 
 TEST_F(PlotNodes, TapOnTheHeapMakesCompost) {
@@ -180,11 +180,11 @@ TEST_F(PlotNodes, StatesLookAsTheyShould) {
 TEST_F(PlotNodes, CaveShowsBareGroundUntilBought) {
     g->Global->player_data.level = 28;
     g->Global->check_if_plots_available_for_purchase();
-    ASSERT_EQ(rec(1, "cave").plot_state, PLOT_STATE::CAN_BUY);
-    EXPECT_TRUE(node(1, "cave").dirt_ground_visible);
-    ASSERT_TRUE(zone("cave").buy_plot_with_ID(1, 0, 0, 0));
-    EXPECT_FALSE(node(1, "cave").dirt_ground_visible);
-    EXPECT_FALSE(node(1, "farm").dirt_ground_visible);
+    ASSERT_EQ(rec(1, Zone::CAVE).plot_state, PLOT_STATE::CAN_BUY);
+    EXPECT_TRUE(node(1, Zone::CAVE).dirt_ground_visible);
+    ASSERT_TRUE(zone(Zone::CAVE).buy_plot_with_ID(1, 0, 0, 0));
+    EXPECT_FALSE(node(1, Zone::CAVE).dirt_ground_visible);
+    EXPECT_FALSE(node(1, Zone::FARM).dirt_ground_visible);
 }
 
 }  // namespace

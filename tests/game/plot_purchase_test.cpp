@@ -24,10 +24,10 @@ TEST_F(PlotPurchase, LevelOnePlotsAreForSaleOnTheFirstStart) {
 TEST_F(PlotPurchase, LevelUpOpensPlotsInEveryZone) {
     g->Global->player_data.level = 28;
     g->Global->check_if_plots_available_for_purchase();
-    for (const char* z : {"farm", "plane", "cave"})
-        for (PlotNode* n : zone(z).plot_nodes)
-            EXPECT_EQ(rec(n->plot_ID, z).plot_state == PLOT_STATE::CAN_BUY, n->level_needed <= 28)
-                << z << " plot " << n->plot_ID;
+    for (const ZoneFacts& z : zones())
+        for (PlotNode* n : zone(z.zone).plot_nodes)
+            EXPECT_EQ(rec(n->plot_ID, z.zone).plot_state == PLOT_STATE::CAN_BUY, n->level_needed <= 28)
+                << z.word << " plot " << n->plot_ID;
 }
 
 TEST_F(PlotPurchase, PaidPlotIsBuiltForTenSeconds) {
@@ -103,7 +103,7 @@ TEST_F(PlotPurchase, BuildingSpeedBoosterHalvesAndCutsConstruction) {
 }
 
 TEST_F(PlotPurchase, FencingAFertilisedPlotKeepsItsGrowth) {
-    plant_resource crop = crop_of("farm");
+    plant_resource crop = crop_of(Zone::FARM);
     own(1);
     ASSERT_TRUE(zone().plant_crop(crop, 1));
     zone().compost = 1;

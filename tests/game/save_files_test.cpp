@@ -271,7 +271,8 @@ TEST(SaveFiles, BadPlotRecordsAreSkipped) {
     // The good records loaded.
     const int good_id = plots[2]["ID"];
     const std::string good_zone = plots[2]["zone_ID"];
-    EXPECT_EQ(g->zone_manager(good_zone)->get_plot_data_by_ID(good_id)->plant_ID, "p_carrot");
+    EXPECT_EQ(g->zone_manager(*orvik::zone_from_word(good_zone)).get_plot_data_by_ID(good_id)->plant_ID,
+              "p_carrot");
 }
 
 TEST(SaveFiles, CartTimerNullOrZeroIsAtHome) {

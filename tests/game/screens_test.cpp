@@ -56,7 +56,7 @@ TEST_F(ScreenRegistryTest, TwoOpeningsShowTwoScreensAndTheDumpListsThem) {
 
 TEST_F(ScreenRegistryTest, ScreenOfALaterPartOpensAsPlaceholderWithOneLine) {
     engine::LogCapture log;
-    auto* shop = UI::open_shop(*game, "farm");
+    auto* shop = UI::open_shop(*game, Zone::FARM);
     ASSERT_NE(shop, nullptr);
     EXPECT_EQ(log.count("template UI/Shop_UI is a placeholder"), 1);
     EXPECT_EQ(open_screens(), (std::vector<std::string>{"UI/Shop_UI"}));
@@ -73,8 +73,8 @@ TEST_F(ScreenRegistryTest, LevelUpScreenAnnouncesWhatTheLevelOpens) {
         {3, true, "New Quest", ""},
         {6, true, "New Quest", ""},
         {45, true, "New Quest", ""},
-        {13, true, "Planes Zone", UI::plane_unlock},
-        {28, true, "Cave Zone", UI::cave_unlock},
+        {13, true, "Planes Zone", zone_facts(Zone::PLANE).unlock_picture},
+        {28, true, "Cave Zone", zone_facts(Zone::CAVE).unlock_picture},
         {14, false, "", ""},
         {48, false, "", ""},
         {2, false, "", ""},
@@ -113,7 +113,7 @@ TEST_F(ScreenRegistryTest, LevelThirteenShowsThePlanesZone) {
     auto* top = dynamic_cast<UI::LevelUp_UI*>(UI::screen_layer(*game)->children().back().get());
     ASSERT_NE(top, nullptr);
     EXPECT_TRUE(draw().has_text("Planes Zone"));
-    EXPECT_TRUE(canvas.has_glyph(UI::plane_unlock));
+    EXPECT_TRUE(canvas.has_glyph(zone_facts(Zone::PLANE).unlock_picture));
     // Its own button closes it; a tap on its background does not.
     game->tree().tap({5, 1270});
     frames();

@@ -20,8 +20,9 @@ TEST(WorldLayout, ShippedLayoutIsPlayable) {
     auto layout = parse_world_layout(shipped_layout(), error);
     ASSERT_TRUE(layout) << error;
     int first_plane = 1000, first_cave = 1000, last = 0;
-    for (const auto& p : layout->zone("plane")->plots) first_plane = std::min(first_plane, p.level_needed);
-    for (const auto& p : layout->zone("cave")->plots) first_cave = std::min(first_cave, p.level_needed);
+    for (const auto& p : layout->zone(Zone::PLANE)->plots)
+        first_plane = std::min(first_plane, p.level_needed);
+    for (const auto& p : layout->zone(Zone::CAVE)->plots) first_cave = std::min(first_cave, p.level_needed);
     for (const auto& z : layout->zones)
         for (const auto& p : z.plots) last = std::max(last, p.level_needed);
     EXPECT_EQ(first_plane, 13);

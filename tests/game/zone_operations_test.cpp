@@ -21,7 +21,7 @@ TEST_F(ZoneOperations, PlayerPathThroughTheDriver) {
     for (int i = 0; i < 10; ++i) g->tick();
     nlohmann::json d = g->dump();
     EXPECT_EQ(d["zones"]["farm"]["plots"][0]["plot_state"], 2);
-    std::string crop = zone().plot_nodes.empty() ? "" : crop_of("farm").plant_ID;
+    std::string crop = zone().plot_nodes.empty() ? "" : crop_of(Zone::FARM).plant_ID;
     EXPECT_EQ(call("FarmManager.plant_crop", {crop, 1}), true);
     EXPECT_EQ(call("FarmManager.add_compost"), true);
     EXPECT_EQ(call("FarmManager.add_compost_to_plot", {1}), true);
@@ -41,7 +41,7 @@ TEST_F(ZoneOperations, UnknownCropPlotOrZoneChangesNothing) {
     nlohmann::json before = g->dump()["zones"];
     engine::LogCapture log;
     EXPECT_EQ(call("FarmManager.plant_crop", {"no_such_crop", 1}), false);
-    EXPECT_EQ(call("FarmManager.plant_crop", {crop_of("farm").plant_ID, 77}), false);
+    EXPECT_EQ(call("FarmManager.plant_crop", {crop_of(Zone::FARM).plant_ID, 77}), false);
     EXPECT_EQ(call("FarmManager.buy_plot", {77}), false);
     EXPECT_EQ(call("CaveManager.sell_crop", {1}), false);
     EXPECT_EQ(call("PlaneManager.harvest_crop", {3}), false);
@@ -51,7 +51,6 @@ TEST_F(ZoneOperations, UnknownCropPlotOrZoneChangesNothing) {
         EXPECT_TRUE(log.contains(refused)) << refused;
     EXPECT_EQ(log.count("FarmManager: no plot 77"), 2);
     EXPECT_EQ(g->dump()["zones"], before);
-    EXPECT_EQ(g->zone_manager("moon"), nullptr);
     std::string error;
     EXPECT_FALSE(g->operations().call("MoonManager.add_compost", {}, error));
     EXPECT_FALSE(g->operations().call("FarmManager.plant_crop", {1, "p_tomato"}, error));
@@ -59,7 +58,7 @@ TEST_F(ZoneOperations, UnknownCropPlotOrZoneChangesNothing) {
 
 TEST_F(ZoneOperations, SavedPlotsComeBackAfterARestart) {
     own(1);
-    ASSERT_TRUE(zone().plant_crop(crop_of("farm"), 1));
+    ASSERT_TRUE(zone().plant_crop(crop_of(Zone::FARM), 1));
     rec(1).fence_type = 2;
     EXPECT_FALSE(zone().upgrade_plot_by_ID(2));  // for sale, not fenced
     ASSERT_TRUE(zone().buy_plot_with_ID(2, 1, 0, 0));

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "Farm_nodes/World.h"
+#include "Farm_nodes/ZoneRoot.h"
 #include "ScriptValues.h"
 #include "engine/controls/Button.h"
 
@@ -143,8 +144,8 @@ TEST_F(SimTest, TreeListsTheShownZoneRootsAndNothingHidden) {
     std::string answer = sim.run_line("tree /root/World");
     ASSERT_NE(answer.rfind("\nok ", std::string::npos), std::string::npos) << answer;
     auto* world = sim.game().world();
-    EXPECT_TRUE(world->farm()->is_visible_in_tree());
-    for (engine::Node* zone : {world->farm(), world->plane(), world->cave()}) {
+    EXPECT_TRUE(world->zone_root(orvik::Zone::FARM)->is_visible_in_tree());
+    for (engine::Node* zone : world->zone_roots()) {
         bool listed = answer.find(zone->path() + "\n") != std::string::npos ||
                       answer.find(zone->path() + " ") != std::string::npos;
         EXPECT_EQ(listed, zone->is_visible_in_tree()) << zone->path();

@@ -29,7 +29,7 @@ plant_button::plant_button(orvik::Game& game) : Control("plant_button", {WIDTH, 
     lock_label_->position = {WIDTH - 80, 20};
 }
 
-void plant_button::init_button(const std::string& p_ID, const std::string& z_ID, int pl_ID) {
+void plant_button::init_button(const std::string& p_ID, orvik::Zone z_ID, int pl_ID) {
     plant_id_ = p_ID;
     zone_id_ = z_ID;
     plot_id_ = pl_ID;
@@ -67,16 +67,15 @@ void plant_button::process(double) {
 }
 
 bool plant_button::plot_takes_a_crop() const {
-    const orvik::ZoneManager* zone = game_.zone_manager(zone_id_);
-    const orvik::plotData* plot = zone ? zone->get_plot_data_by_ID(plot_id_) : nullptr;
+    const orvik::plotData* plot = game_.zone_manager(zone_id_).get_plot_data_by_ID(plot_id_);
     return plot && plot->plot_state == orvik::PLOT_STATE::CAN_PLANT;
 }
 
 void plant_button::_on_plant_button_pressed() {
     // A menu left open for a plot that can no longer be planted must not take the seed money.
     if (!plot_takes_a_crop()) {
-        engine::log_line("plant_button: plot " + std::to_string(plot_id_) + " of zone " + zone_id_ +
-                         " cannot be planted now");
+        engine::log_line("plant_button: plot " + std::to_string(plot_id_) + " of zone " +
+                         orvik::zone_word(zone_id_) + " cannot be planted now");
         game_.SoundManager->play_deny_sound();
     } else if (game_.Global->take_money(silver_, gold_, gems_)) {
         game_.SoundManager->play_click_sound();

@@ -3,6 +3,7 @@
 
 #include "UI/PriceRow.h"
 #include "UI/Screen.h"
+#include "Zones/Zone.h"
 #include "engine/controls/Button.h"
 #include "engine/controls/Label.h"
 #include "engine/controls/Picture.h"
@@ -23,7 +24,7 @@ public:
     explicit plant_button(orvik::Game& game);
 
     // Fills the row from the crop record; a crop not yet unlocked removes the row.
-    void init_button(const std::string& p_ID, const std::string& z_ID, int pl_ID);
+    void init_button(const std::string& p_ID, orvik::Zone z_ID, int pl_ID);
     void _on_plant_button_pressed();
 
     const std::string& plant_ID() const { return plant_id_; }
@@ -39,7 +40,7 @@ private:
 
     orvik::Game& game_;
     std::string plant_id_;
-    std::string zone_id_;
+    orvik::Zone zone_id_ = orvik::Zone::FARM;
     int plot_id_ = 0;
     long long silver_ = 0, gold_ = 0, gems_ = 0;
     engine::Button* button_ = nullptr;
