@@ -45,7 +45,8 @@ void append_quoted(TextBuffer& out, std::string_view s) {
 void TextBuffer::grow(std::size_t n) {
     std::size_t capacity = capacity_ ? capacity_ * 2 : 1024;
     while (capacity - size_ < n) capacity *= 2;
-    auto data = std::make_unique_for_overwrite<char[]>(capacity);
+    // Left uninitialised, as make_unique_for_overwrite would (missing from the web build's library).
+    std::unique_ptr<char[]> data(new char[capacity]);
     if (size_) std::memcpy(data.get(), data_.get(), size_);
     data_ = std::move(data);
     capacity_ = capacity;

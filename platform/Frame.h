@@ -3,13 +3,11 @@
 
 #include "engine/Geometry.h"
 #include "engine/Node.h"
+#include "platform/Background.h"
 
 namespace platform {
 
 class SdlCanvas;
-
-// The ground the world stands on, shown where no node draws.
-inline constexpr engine::Color BACKGROUND{118, 170, 84, 255};
 
 // One frame of the tree onto the canvas: the bars black, the logical space cleared
 // to the background, then every visible node. The window and the screenshots share it.

@@ -6,6 +6,7 @@
 #include <numbers>
 
 #include "engine/Log.h"
+#include "platform/FrameBands.h"
 #include "platform/SurfaceFill.h"
 
 namespace platform {
@@ -213,11 +214,7 @@ void SdlCanvas::fill_rect(engine::Rect r, engine::Color color) {
 
 void SdlCanvas::stroke_rect(engine::Rect r, float width, engine::Color color) {
     if (r.w <= 0 || r.h <= 0 || width <= 0) return;
-    float w = std::min({width, r.w / 2, r.h / 2});
-    fill_rect({r.x, r.y, r.w, w}, color);
-    fill_rect({r.x, r.y + r.h - w, r.w, w}, color);
-    fill_rect({r.x, r.y + w, w, r.h - 2 * w}, color);
-    fill_rect({r.x + r.w - w, r.y + w, w, r.h - 2 * w}, color);
+    for (const engine::Rect& band : frame_bands(r, width)) fill_rect(band, color);
 }
 
 void SdlCanvas::fill_polygon(const std::vector<SDL_FPoint>& outline, engine::Color color) {
