@@ -6,6 +6,9 @@ ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
 # To build and play.
 BUILD_PACKAGES=(cmake g++ make pkg-config libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libsdl2-image-dev
   nlohmann-json3-dev libgtest-dev libbenchmark-dev fonts-dejavu-core fonts-noto-color-emoji)
+# To build the web version (emscripten, with the one header-only library), and to test it in a browser.
+WEB_PACKAGES=(emscripten nlohmann-json3-dev python3)
+WEB_TEST_PACKAGES=(chromium fonts-dejavu-core fonts-noto-color-emoji)
 # To run every test: a virtual X display and input for the window test, clang and libFuzzer's runtime.
 TEST_PACKAGES=(xvfb xdotool clang libclang-rt-dev clang-format)
 
@@ -46,4 +49,12 @@ build_preset() {
   local targets=()
   [ "$#" -gt 0 ] && targets=(--target "$@")
   cmake --build "$ROOT/build/$preset" -j "$(job_count)" "${targets[@]}"
+}
+
+# The web version into build/web/ (objects in build/web-cmake/). emcc's optimiser needs the
+# JavaScript modules of Debian's node packages, which another Node on PATH does not look in.
+build_web() {
+  export NODE_PATH="${NODE_PATH:+$NODE_PATH:}/usr/share/nodejs"
+  (cd "$ROOT" && emcmake cmake -S platform_web -B build/web-cmake -DCMAKE_BUILD_TYPE=Release >/dev/null)
+  cmake --build "$ROOT/build/web-cmake" -j "$(job_count)"
 }

@@ -1,0 +1,16 @@
+# Writes sw.js from its template: the files to keep, and a build name made from their
+# contents, so every change of the game is a new cache and nothing stale is served.
+string(REPLACE "," ";" FILES "${FILES}")
+set(all "")
+foreach(f ${FILES})
+  if(NOT f STREQUAL "./")
+    file(SHA256 ${OUT}/${f} sum)
+    string(APPEND all "${f}:${sum}\n")
+  endif()
+endforeach()
+string(SHA256 build "${all}")
+string(SUBSTRING ${build} 0 16 BUILD)
+list(TRANSFORM FILES PREPEND "'")
+list(TRANSFORM FILES APPEND "'")
+list(JOIN FILES ", " FILES)
+configure_file(${TEMPLATE} ${OUT}/sw.js @ONLY)
