@@ -4,7 +4,8 @@
 // The page's JavaScript side (web/library_*.js). Positions and sizes are canvas pixels,
 // colours 0xRRGGBBAA.
 extern "C" {
-void orvik_js_begin_frame(int bar_color);
+// Blackens the bars (when there are any) and keeps the frame's drawing inside the logical space.
+void orvik_js_begin_frame(int bars, int x, int y, int w, int h);
 void orvik_js_end_frame();
 void orvik_js_fill_rect(int x, int y, int w, int h, std::uint32_t rgba);
 void orvik_js_fill_rounded_rect(int x, int y, int w, int h, float radius, std::uint32_t rgba);

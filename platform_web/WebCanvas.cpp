@@ -32,8 +32,11 @@ PixelRect whole_pixels(engine::Rect p) {
 }  // namespace
 
 void WebCanvas::begin_frame() {
+    // Nothing is drawn on the bars: shapes reaching past the logical space are cut at its edge.
+    PixelRect space =
+        whole_pixels(box_.to_pixels({0, 0, float(engine::LOGICAL_WIDTH), float(engine::LOGICAL_HEIGHT)}));
     bool bars = box_.offset_x > 0 || box_.offset_y > 0;
-    orvik_js_begin_frame(bars ? 1 : 0);
+    orvik_js_begin_frame(bars ? 1 : 0, space.x, space.y, space.w, space.h);
     clear(platform::BACKGROUND);
 }
 

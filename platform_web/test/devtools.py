@@ -178,8 +178,12 @@ class Page:
                 out.append(" ".join(str(a.get("value", a.get("description"))) for a in e["params"]["args"]))
         return out
 
-    def screenshot(self, path):
-        data = self.call("Page.captureScreenshot", {"format": "png"})["data"]
+    def screenshot(self, path, clip=None):
+        """The page, or a part of it (x, y, width, height in CSS pixels) at the screen's density."""
+        params = {"format": "png"}
+        if clip:
+            params["clip"] = dict(zip(("x", "y", "width", "height"), clip), scale=1)
+        data = self.call("Page.captureScreenshot", params)["data"]
         with open(path, "wb") as f:
             f.write(base64.b64decode(data))
 

@@ -122,9 +122,9 @@ class Phone:
                            {"type": kind, "key": name, "code": name, "windowsVirtualKeyCode": code})
         self.settle()
 
-    def shot(self, name):
+    def shot(self, name, clip=None):
         if self.shots:
-            self.page.screenshot(os.path.join(self.shots, name))
+            self.page.screenshot(os.path.join(self.shots, name), clip)
 
     def hide(self):
         """The phone sends the game to the background: the clock stops and everything is saved."""
@@ -140,6 +140,8 @@ def first_session(phone):
     phone.expect("player_data.silver", 300)
     phone.expect("player_data.level", 1)
     phone.shot("farm.png")
+    # The head-up display at the screen's own pixels, to see that text and emoji are sharp.
+    phone.shot("farm_hud_detail.png", (0, 70, 200, 90))
 
     # The build menu from its building; Escape and the back gesture close it.
     phone.tap("/root/World/Farm/build_menu")

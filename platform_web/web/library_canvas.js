@@ -118,15 +118,25 @@ mergeInto(LibraryManager.library, {
   },
 
   orvik_js_begin_frame__deps: ['$OrvikCanvas'],
-  orvik_js_begin_frame: function(bars) {
-    if (!bars) return;
-    const c = OrvikCanvas.canvas;
-    OrvikCanvas.setFill(0x000000ff);
-    OrvikCanvas.ctx.fillRect(0, 0, c.width, c.height);
+  orvik_js_begin_frame: function(bars, x, y, w, h) {
+    const ctx = OrvikCanvas.ctx;
+    if (bars) {
+      OrvikCanvas.setFill(0x000000ff);
+      ctx.fillRect(0, 0, OrvikCanvas.canvas.width, OrvikCanvas.canvas.height);
+    }
+    ctx.save();
+    ctx.beginPath();
+    ctx.rect(x, y, w, h);
+    ctx.clip();
   },
   orvik_js_end_frame__deps: ['$OrvikCanvas', '$OrvikPage'],
   orvik_js_end_frame: function() {
-    OrvikCanvas.ctx.globalAlpha = 1;
+    const ctx = OrvikCanvas.ctx;
+    ctx.restore();
+    // The state before the frame is back: what was set during it is forgotten.
+    OrvikCanvas.fill = -1;
+    OrvikCanvas.font = 0;
+    ctx.globalAlpha = 1;
     OrvikPage.framed();
   },
   orvik_js_fill_rect__deps: ['$OrvikCanvas'],
