@@ -8,7 +8,7 @@
 #include <optional>
 #include <string>
 
-#include "Game.h"
+#include "Managers/Game.h"
 #include "engine/FileStore.h"
 #include "engine/Log.h"
 #include "platform/AppLoop.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "Game.h"
+#include "Managers/Game.h"
 #include "engine/Node.h"
 #include "platform/Offscreen.h"
 

@@ -7,7 +7,7 @@
 #include <memory>
 #include <random>
 
-#include "Game.h"
+#include "Managers/Game.h"
 #include "Managers/Global.h"
 #include "Managers/PlantDatabase.h"
 #include "Managers/SaveLoadManager.h"

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "Game.h"
+#include "Managers/Game.h"
 #include "engine/FileStore.h"
 #include "engine/Log.h"
 

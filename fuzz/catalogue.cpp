@@ -8,10 +8,10 @@
 #include <string>
 #include <string_view>
 
-#include "Game.h"
 #include "Items/InventoryFile.h"
 #include "Items/Item_class.h"
 #include "Items/RecordFiles.h"
+#include "Managers/Game.h"
 #include "Managers/InventoryManager.h"
 #include "Managers/ItemsDatabase.h"
 #include "engine/FileStore.h"

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "Game.h"
+#include "Managers/Game.h"
 #include "engine/Log.h"
 #include "platform/FramePacer.h"
 #include "platform/KeyBindings.h"

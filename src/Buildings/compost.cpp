@@ -1,6 +1,6 @@
 #include "Buildings/compost.h"
 
-#include "Game.h"
+#include "Managers/Game.h"
 #include "Managers/ZoneLinks.h"
 #include "Managers/ZoneManager.h"
 

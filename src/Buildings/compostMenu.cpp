@@ -1,6 +1,6 @@
 // The heap's upgrade menu in build mode.
 #include "Buildings/compost.h"
-#include "Game.h"
+#include "Managers/Game.h"
 #include "Managers/Global.h"
 #include "UI/compost_without_worker.h"
 

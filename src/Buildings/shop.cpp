@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "Buildings/Art.h"
-#include "Game.h"
+#include "Managers/Game.h"
 #include "Managers/Global.h"
 #include "Managers/ZoneManager.h"
 #include "UI/compost_without_worker.h"

@@ -1,7 +1,7 @@
 #include "Buildings/tavern.h"
 
 #include "Buildings/Art.h"
-#include "Game.h"
+#include "Managers/Game.h"
 #include "Managers/SoundManager.h"
 #include "UI/ScreenOpeners.h"
 

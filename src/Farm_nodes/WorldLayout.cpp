@@ -11,7 +11,7 @@
 #include "Buildings/tavern.h"
 #include "Farm_nodes/World.h"
 #include "Farm_nodes/ZoneRoot.h"
-#include "Game.h"
+#include "Managers/Game.h"
 #include "Managers/ZoneManager.h"
 #include "Plot_nodes/factory.h"
 #include "engine/Log.h"

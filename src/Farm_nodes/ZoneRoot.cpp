@@ -1,6 +1,6 @@
 #include "Farm_nodes/ZoneRoot.h"
 
-#include "Game.h"
+#include "Managers/Game.h"
 #include "Managers/ZoneLinks.h"
 #include "Managers/ZoneManager.h"
 

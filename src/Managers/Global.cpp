@@ -4,8 +4,8 @@
 #include <limits>
 
 #include "Farm_nodes/World.h"
-#include "Game.h"
 #include "Managers/AchievementManager.h"
+#include "Managers/Game.h"
 #include "Managers/PlantDatabase.h"
 #include "Managers/QuestManager.h"
 #include "Managers/ReviewManager.h"

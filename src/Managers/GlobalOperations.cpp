@@ -2,9 +2,9 @@
 #include <limits>
 #include <stdexcept>
 
-#include "Game.h"
+#include "Managers/Game.h"
 #include "Managers/Global.h"
-#include "Operations.h"
+#include "Managers/Operations.h"
 
 namespace orvik {
 

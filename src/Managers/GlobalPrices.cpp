@@ -3,7 +3,7 @@
 #include <cmath>
 #include <cstdio>
 
-#include "Game.h"
+#include "Managers/Game.h"
 #include "Managers/Global.h"
 #include "Managers/ZoneManager.h"
 #include "engine/Log.h"

@@ -1,5 +1,5 @@
 // The screens that Global opens, handed to the screen layer.
-#include "Game.h"
+#include "Managers/Game.h"
 #include "Managers/Global.h"
 #include "UI/ScreenOpeners.h"
 

@@ -2,7 +2,7 @@
 #include <algorithm>
 #include <limits>
 
-#include "Game.h"
+#include "Managers/Game.h"
 #include "Managers/Global.h"
 #include "Managers/InventoryManager.h"
 #include "Managers/SaveLoadManager.h"

@@ -1,5 +1,5 @@
 // Boosters: their records, their start, the countdown on the clock and the two immediate cuts.
-#include "Game.h"
+#include "Managers/Game.h"
 #include "Managers/Global.h"
 #include "Managers/SaveLoadManager.h"
 #include "Managers/ZoneManager.h"

@@ -2,12 +2,12 @@
 
 #include <limits>
 
-#include "Game.h"
 #include "Items/InventoryFile.h"
+#include "Managers/Game.h"
 #include "Managers/Global.h"
 #include "Managers/ItemsDatabase.h"
+#include "Managers/Operations.h"
 #include "Managers/ZoneManager.h"
-#include "Operations.h"
 #include "engine/Log.h"
 
 namespace orvik {

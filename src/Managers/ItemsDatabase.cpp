@@ -1,8 +1,8 @@
 #include "Managers/ItemsDatabase.h"
 
-#include "Game.h"
 #include "Items/RecordFiles.h"
-#include "Operations.h"
+#include "Managers/Game.h"
+#include "Managers/Operations.h"
 #include "engine/Log.h"
 
 namespace orvik {

@@ -2,8 +2,8 @@
 
 #include "Farm_nodes/World.h"
 #include "Farm_nodes/ZoneRoot.h"
-#include "Game.h"
-#include "Operations.h"
+#include "Managers/Game.h"
+#include "Managers/Operations.h"
 
 namespace orvik {
 

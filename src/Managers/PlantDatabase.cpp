@@ -1,9 +1,9 @@
 #include "Managers/PlantDatabase.h"
 
-#include "Game.h"
 #include "Items/RecordFiles.h"
+#include "Managers/Game.h"
+#include "Managers/Operations.h"
 #include "Managers/SaveLoadManager.h"
-#include "Operations.h"
 #include "engine/Log.h"
 #include "engine/SafeJson.h"
 

@@ -2,8 +2,8 @@
 #include <array>
 #include <functional>
 
-#include "Game.h"
 #include "Managers/AchievementManager.h"
+#include "Managers/Game.h"
 #include "Managers/Global.h"
 #include "Managers/PlantDatabase.h"
 #include "Managers/QuestManager.h"

@@ -1,7 +1,7 @@
 // "psv.frm": one line per plot record, the farm's, then the plane's, then the cave's.
 // Rewritten every second, so it is printed straight from the records; the keys and their
 // order are plotData::getData()'s (a test holds the two to the same bytes).
-#include "Game.h"
+#include "Managers/Game.h"
 #include "Managers/SaveLoadManager.h"
 #include "Managers/ZoneManager.h"
 #include "engine/JsonWriter.h"

@@ -3,8 +3,8 @@
 #include <fstream>
 #include <sstream>
 
-#include "Game.h"
-#include "Operations.h"
+#include "Managers/Game.h"
+#include "Managers/Operations.h"
 #include "engine/Log.h"
 #include "engine/SafeJson.h"
 

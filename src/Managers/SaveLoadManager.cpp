@@ -1,8 +1,8 @@
 #include "Managers/SaveLoadManager.h"
 
-#include "Game.h"
+#include "Managers/Game.h"
+#include "Managers/Operations.h"
 #include "Managers/ZoneManager.h"
-#include "Operations.h"
 #include "engine/FileStore.h"
 #include "engine/Log.h"
 #include "engine/SafeJson.h"

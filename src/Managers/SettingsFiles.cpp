@@ -1,6 +1,6 @@
 // "cfg.frm", "dt.frm" and "wrkrs.frm": the settings, the date of the last daily check and
 // the worker roster.
-#include "Game.h"
+#include "Managers/Game.h"
 #include "Managers/Global.h"
 #include "Managers/SaveLoadManager.h"
 #include "Managers/WorkersManager.h"

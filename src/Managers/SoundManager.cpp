@@ -1,8 +1,8 @@
 #include "Managers/SoundManager.h"
 
 #include "Farm_nodes/World.h"
-#include "Game.h"
-#include "Operations.h"
+#include "Managers/Game.h"
+#include "Managers/Operations.h"
 #include "UI/GameLinks.h"
 #include "UI/SoundPlayers.h"
 

@@ -1,6 +1,6 @@
 #include "Managers/Tutorial.h"
 
-#include "Game.h"
+#include "Managers/Game.h"
 #include "Managers/Global.h"
 #include "Managers/QuestManager.h"
 #include "Managers/SaveLoadManager.h"

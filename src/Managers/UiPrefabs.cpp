@@ -1,7 +1,7 @@
 #include "Managers/UiPrefabs.h"
 
-#include "Game.h"
-#include "Operations.h"
+#include "Managers/Game.h"
+#include "Managers/Operations.h"
 #include "UI/Screen.h"
 #include "UI/ScreenOpeners.h"
 #include "UI/ScreenTemplates.h"

@@ -1,5 +1,5 @@
 // Buying plots, fence upgrades, the construction countdown and the build mode of a zone.
-#include "Game.h"
+#include "Managers/Game.h"
 #include "Managers/ZoneLinks.h"
 #include "Managers/ZoneManager.h"
 #include "Plot_nodes/plotNode.h"

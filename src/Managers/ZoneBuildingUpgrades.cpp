@@ -1,6 +1,6 @@
 // The upgrades of a zone's shop and factory that the upgrade menus pay for. The heap's
 // is with the compost rules.
-#include "Game.h"
+#include "Managers/Game.h"
 #include "Managers/Global.h"
 #include "Managers/ZoneLinks.h"
 #include "Managers/ZoneManager.h"

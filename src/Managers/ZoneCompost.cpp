@@ -1,6 +1,6 @@
 // The compost heap of a zone: its stock, levels, experience and the heap worker's clock.
 #include "Buildings/compost.h"
-#include "Game.h"
+#include "Managers/Game.h"
 #include "Managers/ZoneLinks.h"
 #include "Managers/ZoneManager.h"
 #include "engine/Log.h"

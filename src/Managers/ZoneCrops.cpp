@@ -1,6 +1,6 @@
 // The crop cycle of a zone: planting, fertilising, growth, harvest and digging up.
 #include "Buildings/RestingBuilding.h"
-#include "Game.h"
+#include "Managers/Game.h"
 #include "Managers/ZoneLinks.h"
 #include "Managers/ZoneManager.h"
 #include "Plot_nodes/flying_item.h"

@@ -1,7 +1,7 @@
 #include "Managers/ZoneLinks.h"
 
-#include "Game.h"
 #include "Managers/AchievementManager.h"
+#include "Managers/Game.h"
 #include "Managers/Global.h"
 #include "Managers/InventoryManager.h"
 #include "Managers/LevelChanger.h"

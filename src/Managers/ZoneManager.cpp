@@ -1,7 +1,7 @@
 #include "Managers/ZoneManager.h"
 
-#include "Game.h"
 #include "Managers/AchievementManager.h"
+#include "Managers/Game.h"
 #include "Managers/ZoneLinks.h"
 #include "Plot_nodes/plotNode.h"
 #include "engine/Log.h"

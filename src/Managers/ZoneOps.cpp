@@ -1,8 +1,8 @@
 // The zone's state as the driver dumps it, and its operations reachable by name.
-#include "Game.h"
+#include "Managers/Game.h"
+#include "Managers/Operations.h"
 #include "Managers/ZoneLinks.h"
 #include "Managers/ZoneManager.h"
-#include "Operations.h"
 #include "Plot_nodes/plotNode.h"
 #include "engine/Log.h"
 #include "plants/plant_resource.h"

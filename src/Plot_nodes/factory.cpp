@@ -1,7 +1,7 @@
 #include "Plot_nodes/factory.h"
 
 #include "Buildings/Art.h"
-#include "Game.h"
+#include "Managers/Game.h"
 #include "Managers/Global.h"
 #include "Managers/ZoneManager.h"
 #include "UI/compost_without_worker.h"

@@ -1,6 +1,6 @@
 #include "Plot_nodes/plotNode.h"
 
-#include "Game.h"
+#include "Managers/Game.h"
 #include "Managers/Tutorial.h"
 #include "Managers/ZoneLinks.h"
 #include "Managers/ZoneManager.h"

@@ -1,5 +1,5 @@
 // The menu a plot opens in build mode, chosen by the record's state.
-#include "Game.h"
+#include "Managers/Game.h"
 #include "Managers/UiPrefabs.h"
 #include "Plot_nodes/plotNode.h"
 #include "UI/PlotMenus.h"

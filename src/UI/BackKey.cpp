@@ -2,7 +2,7 @@
 #include <vector>
 
 #include "Farm_nodes/World.h"
-#include "Game.h"
+#include "Managers/Game.h"
 #include "Managers/UiPrefabs.h"
 #include "UI/Screen.h"
 #include "UI/ScreenOpeners.h"

@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "Game.h"
+#include "Managers/Game.h"
 #include "Managers/Global.h"
 #include "Managers/LevelChanger.h"
 #include "Managers/SaveLoadManager.h"

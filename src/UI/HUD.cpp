@@ -1,6 +1,6 @@
 #include "UI/HUD.h"
 
-#include "Game.h"
+#include "Managers/Game.h"
 #include "Managers/Global.h"
 #include "UI/GameLinks.h"
 #include "UI/ScreenTexts.h"

@@ -1,6 +1,6 @@
 #include "UI/InfoScreens.h"
 
-#include "Game.h"
+#include "Managers/Game.h"
 #include "Managers/ReviewManager.h"
 #include "Managers/SoundManager.h"
 #include "UI/GameLinks.h"

@@ -1,6 +1,6 @@
 #include "UI/Item_Info.h"
 
-#include "Game.h"
+#include "Managers/Game.h"
 #include "Managers/Global.h"
 #include "Managers/SoundManager.h"
 #include "UI/Style.h"

@@ -1,6 +1,6 @@
 #include "UI/LevelUp_UI.h"
 
-#include "Game.h"
+#include "Managers/Game.h"
 #include "UI/Style.h"
 #include "UI/Widgets.h"
 

@@ -1,6 +1,6 @@
 #include "UI/PlotMenus.h"
 
-#include "Game.h"
+#include "Managers/Game.h"
 #include "Managers/Global.h"
 #include "Managers/SoundManager.h"
 #include "Managers/ZoneManager.h"

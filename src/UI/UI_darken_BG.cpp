@@ -1,6 +1,6 @@
 #include "UI/UI_darken_BG.h"
 
-#include "Game.h"
+#include "Managers/Game.h"
 #include "Managers/UiPrefabs.h"
 #include "Managers/ZoneManager.h"
 #include "UI/ScreenOpeners.h"

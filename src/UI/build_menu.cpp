@@ -1,6 +1,6 @@
 #include "UI/build_menu.h"
 
-#include "Game.h"
+#include "Managers/Game.h"
 #include "Managers/Global.h"
 #include "Managers/LevelChanger.h"
 #include "Managers/SoundManager.h"

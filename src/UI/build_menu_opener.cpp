@@ -1,6 +1,6 @@
 #include "UI/build_menu_opener.h"
 
-#include "Game.h"
+#include "Managers/Game.h"
 #include "Managers/SoundManager.h"
 #include "Managers/Tutorial.h"
 #include "UI/GameLinks.h"

@@ -1,6 +1,6 @@
 // The build menu's booster panel: one entry per booster kind with its count, the time
 // left of the running one, a start control and an information control.
-#include "Game.h"
+#include "Managers/Game.h"
 #include "Managers/Global.h"
 #include "Managers/SoundManager.h"
 #include "Managers/Tutorial.h"

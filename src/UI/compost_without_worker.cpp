@@ -1,6 +1,6 @@
 #include "UI/compost_without_worker.h"
 
-#include "Game.h"
+#include "Managers/Game.h"
 #include "Managers/Global.h"
 #include "Managers/SoundManager.h"
 #include "Managers/UiPrefabs.h"

@@ -1,6 +1,6 @@
 #include "UI/plant_crops_menu.h"
 
-#include "Game.h"
+#include "Managers/Game.h"
 #include "Managers/PlantDatabase.h"
 #include "Managers/UiPrefabs.h"
 #include "UI/Style.h"

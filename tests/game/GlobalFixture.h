@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "Game.h"
+#include "Managers/Game.h"
 #include "Managers/Global.h"
 #include "engine/FileStore.h"
 #include "engine/Platform.h"

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "Farm_nodes/World.h"
-#include "Game.h"
+#include "Managers/Game.h"
 #include "Managers/Global.h"
 #include "engine/FileStore.h"
 #include "engine/Platform.h"

@@ -1,7 +1,7 @@
 #pragma once
 #include <memory>
 
-#include "Game.h"
+#include "Managers/Game.h"
 #include "engine/FileStore.h"
 #include "engine/Platform.h"
 

@@ -10,7 +10,7 @@
 #include <string>
 #include <thread>
 
-#include "Game.h"
+#include "Managers/Game.h"
 #include "Managers/Global.h"
 #include "engine/FileStore.h"
 #include "engine/Log.h"

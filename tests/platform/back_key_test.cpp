@@ -3,7 +3,7 @@
 
 #include <memory>
 
-#include "Game.h"
+#include "Managers/Game.h"
 #include "UI/Screen.h"
 #include "UI/ScreenOpeners.h"
 

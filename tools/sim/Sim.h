@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "Game.h"
+#include "Managers/Game.h"
 #include "RecordingAudio.h"
 #include "engine/FileStore.h"
 #include "engine/Platform.h"

@@ -6,7 +6,7 @@
 #include <optional>
 
 #include "Bot.h"
-#include "Game.h"
+#include "Managers/Game.h"
 #include "Managers/Global.h"
 #include "TreeQuery.h"
 #include "engine/controls/Control.h"

@@ -1,6 +1,6 @@
 #include "UI/plant_menu/plant_button.h"
 
-#include "Game.h"
+#include "Managers/Game.h"
 #include "Managers/Global.h"
 #include "Managers/PlantDatabase.h"
 #include "Managers/SoundManager.h"

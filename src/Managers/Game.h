@@ -5,8 +5,8 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
-#include "DataDir.h"
-#include "Operations.h"
+#include "Managers/DataDir.h"
+#include "Managers/Operations.h"
 #include "Zones/Zone.h"
 #include "engine/FileStore.h"
 #include "engine/Node.h"

@@ -1,4 +1,4 @@
-#include "Operations.h"
+#include "Managers/Operations.h"
 
 #include <stdexcept>
 

@@ -1,4 +1,4 @@
-#include "DataDir.h"
+#include "Managers/DataDir.h"
 
 namespace orvik {
 

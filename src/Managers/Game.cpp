@@ -1,4 +1,4 @@
-#include "Game.h"
+#include "Managers/Game.h"
 
 #include "Farm_nodes/World.h"
 #include "Farm_nodes/WorldLayout.h"
