@@ -152,9 +152,16 @@ def first_session(phone):
     phone.page.evaluate("history.back(); true")
     phone.page.wait_for("window.orvik.dump().screens.length === 0", 5, "the back gesture closing the menu")
 
-    # A drag is no tap: the menu stays shut.
+    # A drag is no tap: the menu stays shut, and the page neither scrolls nor zooms.
     phone.tap("/root/World/Farm/build_menu", drag=60)
     phone.expect("screens", [])
+    if phone.page.evaluate("window.scrollX + window.scrollY !== 0 || window.visualViewport.scale !== 1"):
+        raise Failed("the page moved under a drag")
+
+    # The first tap let the browser make sound: every effect and the music are there, the music plays.
+    phone.page.wait_for("OrvikAudio.buffers !== null && OrvikAudio.buffers.has('music')", 10, "the sounds")
+    if not phone.page.evaluate("OrvikAudio.buffers.size > 10 && OrvikAudio.music !== null"):
+        raise Failed("the sounds were not made, or the music does not play")
 
     phone.tap("/root/World/Farm/build_menu")
     phone.shot("build_menu.png")
@@ -163,6 +170,18 @@ def first_session(phone):
     phone.tap("/root/World/Farm/plot_1/buy_plot_ui/Board/Buy_Button")
     phone.expect("zones.farm.plots.0.plot_state", 6)
     phone.expect("player_data.silver", 200)
+    # Nothing advances while the page is out of sight, and nothing catches up when it is back.
+    phone.hide()
+    hidden_at = phone.dump()["zones"]["farm"]["plots"][0]["build_time"]
+    time.sleep(2.5)
+    phone.page.evaluate(SHOW)
+    phone.settle()
+    back_at = phone.dump()["zones"]["farm"]["plots"][0]["build_time"]
+    if not hidden_at - 1 <= back_at <= hidden_at:
+        raise Failed(f"the construction went from {hidden_at} to {back_at} s left across a hidden page")
+    time.sleep(1.5)
+    if phone.dump()["zones"]["farm"]["plots"][0]["build_time"] >= back_at:
+        raise Failed("the construction does not count down once the page is back")
     # Construction runs on the real clock, once a second.
     phone.wait_until("zones.farm.plots.0.plot_state", 2, 30)
 
