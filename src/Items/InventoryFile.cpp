@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "Managers/ItemsDatabase.h"
 #include "engine/Log.h"
 #include "engine/SafeJson.h"
 
@@ -29,7 +28,7 @@ std::string encode_inventory(const Inventory& inventory) {
     return out;
 }
 
-DecodedInventory decode_inventory(std::string_view text, const ItemsDatabase& items) {
+DecodedInventory decode_inventory(std::string_view text, const std::vector<Item_class>& catalogue) {
     DecodedInventory result;
     if (text.size() > MAX_FILE_BYTES || !engine::safe_json::is_valid_utf8(text)) {
         engine::log_line("inventory file is too large or not text, not loaded");
@@ -67,7 +66,7 @@ DecodedInventory decode_inventory(std::string_view text, const ItemsDatabase& it
             bad("\"quantity\" is not a whole number from 1 to " + std::to_string(MAX_LINE_QUANTITY));
             continue;
         }
-        const Item_class* item = items.get_item_by_id(*id);
+        const Item_class* item = find_item(catalogue, *id);
         if (!item) {
             bad("item " + *id + " is not in the catalogue");
             continue;

@@ -7,8 +7,6 @@
 
 namespace orvik {
 
-class ItemsDatabase;
-
 // The inventory file: one line per stack, in list order, {"item": ID, "quantity": N}.
 std::string encode_inventory(const Inventory& inventory);
 
@@ -21,6 +19,7 @@ struct DecodedInventory {
 // Reads the file. A line that is not a record, names an item the catalogue lacks, or holds a
 // quantity that is not a whole number of at least 1 is logged and skipped. A quantity above the
 // item's stack limit is split into full stacks so no unit is lost.
-DecodedInventory decode_inventory(std::string_view text, const ItemsDatabase& items);
+// `catalogue` is the catalogue of goods the stacks refer to.
+DecodedInventory decode_inventory(std::string_view text, const std::vector<Item_class>& catalogue);
 
 }  // namespace orvik

@@ -17,6 +17,12 @@ std::vector<std::string> read_frames(const nlohmann::json& v) {
 
 }  // namespace
 
+const Item_class* find_item(const std::vector<Item_class>& catalogue, std::string_view item_id) {
+    for (const auto& item : catalogue)
+        if (item.ID == item_id) return &item;
+    return nullptr;
+}
+
 const std::string& Item_class::shop_sprite_for(int quantity) const {
     if (shop_sprites.empty()) return sprite;
     if (quantity < 1) return shop_sprites.front();

@@ -2,6 +2,7 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "Zones/Zone.h"
@@ -34,5 +35,7 @@ struct Item_class {
 std::optional<Item_class> item_from_json(const nlohmann::json& record, const std::string& context,
                                          std::string& error);
 nlohmann::json item_to_json(const Item_class& item);
+// The first good of the catalogue with that ID, or nullptr.
+const Item_class* find_item(const std::vector<Item_class>& catalogue, std::string_view item_id);
 
 }  // namespace orvik

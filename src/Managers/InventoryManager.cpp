@@ -48,7 +48,7 @@ void InventoryManager::load_inventory() {
         engine::log_line("Inventory not found");
         return;
     }
-    DecodedInventory decoded = decode_inventory(*text, *game_.ItemsDatabase);
+    DecodedInventory decoded = decode_inventory(*text, game_.ItemsDatabase->items());
     if (!decoded.readable || decoded.bad_lines > 0) {
         // Keep what the player had before the rewrite below drops the lines we could not read.
         auto aside = files->keep_aside(INVENTORY_FILE);

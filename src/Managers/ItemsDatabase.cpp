@@ -38,9 +38,7 @@ void ItemsDatabase::load_from(const std::string& folder) {
 }
 
 const Item_class* ItemsDatabase::get_item_by_id(const std::string& item_id) const {
-    for (const auto& item : items_)
-        if (item.ID == item_id) return &item;
-    return nullptr;
+    return find_item(items_, item_id);
 }
 
 void ItemsDatabase::dump(nlohmann::json& /*out*/) const {

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "Plot_nodes/factorySlot.h"
-#include "Plot_nodes/plotData.h"
+#include "Records/factorySlot.h"
+#include "Records/plotData.h"
 #include "Zones/Zone.h"
 #include "engine/Geometry.h"
 #include "engine/Node.h"

@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "Plot_nodes/plotData.h"
+#include "Records/plotData.h"
 #include "Zones/Zone.h"
 #include "engine/Node.h"
 #include "engine/Signal.h"

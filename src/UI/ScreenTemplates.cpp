@@ -1,6 +1,6 @@
 #include "UI/ScreenTemplates.h"
 
-#include "Items/flying_coin.h"
+#include "Plot_nodes/flying_coin.h"
 #include "UI/InfoScreens.h"
 #include "UI/Item_Info.h"
 #include "UI/LevelUp_UI.h"

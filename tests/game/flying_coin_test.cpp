@@ -1,4 +1,4 @@
-#include "Items/flying_coin.h"
+#include "Plot_nodes/flying_coin.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "Plot_nodes/plotData.h"
+#include "Records/plotData.h"
 
 #include <cmath>
 

@@ -1,4 +1,4 @@
-#include "Plot_nodes/factorySlot.h"
+#include "Records/factorySlot.h"
 
 #include <cmath>
 
