@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "engine/Log.h"
+#include "platform/DirectRendering.h"
 #include "platform/Frame.h"
 #include "platform/Letterbox.h"
 
@@ -56,14 +57,18 @@ SdlWindow::SdlWindow(const WindowOptions& options) {
     SDL_SetWindowMinimumSize(window_, MIN_WIDTH, MIN_HEIGHT);
     // The frame loop paces itself, so vsync is not asked for: it would block the loop
     // on some drivers and do nothing on others.
-    // Without a screen there is nothing to accelerate: a GL context there is emulated
-    // on the processor, slower to start and to draw than the software renderer.
-    if (headless_)
+    // Without a screen, or on a display that renders nothing directly, there is nothing to
+    // accelerate: a GL context there is emulated on the processor, slower to start and to draw
+    // than the software renderer, and its driver's memory stays mapped.
+    const bool direct = !headless_ && can_render_directly(window_);
+    if (!direct)
         SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     else
         renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
     if (!renderer_) {
-        if (!headless_)
+        if (!headless_ && !direct)
+            engine::log_line("window: the display renders nothing directly, drawing in software");
+        if (direct)
             engine::log_line(std::string("window: no accelerated renderer, drawing in software: ") +
                              SDL_GetError());
         renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
