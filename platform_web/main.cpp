@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "Game.h"
+#include "Managers/Game.h"
 #include "TreeQuery.h"
 #include "engine/FileStore.h"
 #include "platform/SystemCalendar.h"
