@@ -253,6 +253,7 @@ public:
     void open_thank_you_UI();
     void open_Ask_forRew_UI();
     void open_daily_chest_UI();
+    void open_quest_complete_UI(const std::string& reward_sprite);
 
     // The World has started (wave three, or a fresh world after a cloud load): subscribes the
     // clock, or after a cloud load opens the restart screen and leaves the clock off.

@@ -21,5 +21,8 @@ void Global::open_Ask_forRew_UI() {
 void Global::open_daily_chest_UI() {
     UI::open_daily_chest_UI(game_);
 }
+void Global::open_quest_complete_UI(const std::string& reward_sprite) {
+    UI::open_quest_complete_UI(game_, reward_sprite);
+}
 
 }  // namespace orvik

@@ -123,12 +123,15 @@ void read_cart_line(Game& g, sj::FieldReader& r) {
             long long v = 0;
             if (r.integer(timer_key, v, 0, MAX_SECONDS)) zm.travel_timer = static_cast<int>(v);
         }
-        zm.travel_flag = zm.travel_timer != 0;
         for (std::size_t i = 1; i < cart_fields().size(); ++i) {
             const ZoneField& f = cart_fields()[i];
             long long v = 0;
             if (r.integer(f.keys[z], v, f.lo, f.hi)) f.set(zm, v);
         }
+        // A cart with money on it is away even at 0 seconds: it left in the second before the
+        // game closed, and taking it for home would let the next sending replace its load.
+        zm.travel_flag =
+            zm.travel_timer != 0 || zm.travel_m_silver > 0 || zm.travel_m_gold > 0 || zm.travel_m_gems > 0;
     }
 }
 

@@ -45,6 +45,11 @@ enum class TutorialEvent {
     SpeedBoosterPressed,    // the build menu's production-speed booster
     LevelUp,
     GameStarted,  // the managers have loaded the saves
+    // The trade lessons' events; their steps come with those lessons.
+    ShopTapped,           // a shop object, before it hands a quest in (WaitForClient)
+    GoodsSent,            // the shop screen has sent marked goods off (SellGoods)
+    ClientButtonPressed,  // the shop screen's client button (OpenClient)
+    QuestRewardClosed,    // the reward screen, closed by a tap (FinishQuest)
 };
 
 // The pointers and tips that screens and world objects show at some stages.

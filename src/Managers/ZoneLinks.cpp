@@ -80,6 +80,38 @@ void submit_to_quest(Game& game, const std::string& item_id, int quantity) {
     game.QuestManager->submit_to_quest(item_id, quantity);
 }
 
+bool all_quests_complete(const Game& game) {
+    return game.QuestManager->check_for_all_quests_completed();
+}
+
+bool quest_level_reached(const Game& game) {
+    const quest_res* q =
+        game.QuestManager->current_quest_resource ? &*game.QuestManager->current_quest_resource : nullptr;
+    return q && q->level_needed <= player_level(game);
+}
+
+int get_travel_time(Game& game) {
+    return game.Global->get_travel_time();
+}
+int current_travel_timer_max(const Game& game) {
+    return game.Global->get_current_travel_timer_max();
+}
+bool autosell(const Game& game) {
+    return game.Global->get_autosell();
+}
+void sell_shop_items(Game& game, Zone zone) {
+    game.Global->sell_shop_items(zone);
+}
+bool check_if_shop_filled(Game& game, Zone zone) {
+    return game.InventoryManager->check_if_shop_filled(zone);
+}
+void remove_stack(Game& game, const InventoryStack* stack) {
+    game.InventoryManager->remove_item_by_object(stack);
+}
+void update_travel_UI(Game& game) {
+    game.Global->update_travel_UI();
+}
+
 // The roster's levels come with the worker rules; until then no worker is known.
 int worker_level(const Game&, Zone, int) {
     return 0;

@@ -10,6 +10,7 @@ namespace orvik {
 class Game;
 class Tutorial;
 struct plant_resource;
+struct InventoryStack;
 
 // The zone rules' calls into the other managers, in one place so the rules read as the
 // game describes them and each outside API is named once.
@@ -34,6 +35,17 @@ bool shop_and_item_filled(Game& game, Zone zone, const std::string& item_id);
 int random_quant(Game& game, int min, int max);
 void add_item_to_inventory(Game& game, const std::string& item_id, int quantity, Zone zone);
 void submit_to_quest(Game& game, const std::string& item_id, int quantity);
+bool all_quests_complete(const Game& game);
+// The player's level reaches the current quest's.
+bool quest_level_reached(const Game& game);
+
+int get_travel_time(Game& game);
+int current_travel_timer_max(const Game& game);
+bool autosell(const Game& game);
+void sell_shop_items(Game& game, Zone zone);
+bool check_if_shop_filled(Game& game, Zone zone);
+void remove_stack(Game& game, const InventoryStack* stack);
+void update_travel_UI(Game& game);
 // The level of a worker of the roster; 0 when there is no such worker.
 int worker_level(const Game& game, Zone zone, int worker_id);
 std::string ach_crops_key(const Game& game);

@@ -198,18 +198,12 @@ void ZoneManager::load_factory_from(const std::vector<nlohmann::json>& saved) {
 void ZoneManager::factory_on_timer() {
     if (factory_construction_on_timer()) return;
 }
-// The cart's trip counts here once the shop rules are in.
-void ZoneManager::travel_on_timer() {}
 // The posted workers of the shown zone act here once the worker rules are in.
 void ZoneManager::workers_timer() {}
 // Workers re-examine their posts here once the worker rules are in.
 void ZoneManager::check_workers_on_command() {}
 void ZoneManager::check_for_worker_on_compost() {}
 void ZoneManager::check_for_worker_on_factory() {}
-// The shop's autosell runs here once the shop rules are in; nothing is sold yet.
-bool ZoneManager::try_to_autosell() {
-    return false;
-}
 // The "every plot bought" achievement is checked here once achievements are in.
 void ZoneManager::check_if_all_plots_achievement_should_fire() {}
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
@@ -16,6 +17,7 @@ namespace orvik {
 class Game;
 class Operations;
 class PlotNode;
+struct InventoryStack;
 struct plant_resource;
 namespace Buildings {
 class compost;
@@ -80,6 +82,14 @@ public:
     engine::Signal<> open_shop_menu;
     engine::Signal<> upgr_shop_sprite;
     engine::Signal<> shop_full_sign_destroy;
+    // The cart's moves and the quest client's, for the shop object.
+    engine::Signal<> shop_depart;
+    engine::Signal<> shop_comeback;
+    engine::Signal<> shop_iddle;
+    engine::Signal<> shop_away;
+    engine::Signal<> shop_client_call;
+    engine::Signal<> shop_client_summon;
+    engine::Signal<> shop_client_depart;
     engine::Signal<> show_darken_BG;
     engine::Signal<std::string, int> ach_harvest_crop_for_achievement;
     engine::Signal<std::string, int> ach_factory_production_for_achievement;
@@ -93,6 +103,8 @@ public:
     nlohmann::json dump_zone() const;
     // Registers "FarmManager.add_compost" and the rest under this instance's name.
     void register_operations(Operations& ops);
+    // The shop's and the client's operations among them.
+    void register_shop_operations(Operations& ops);
     // "FarmManager", "PlaneManager" or "CaveManager".
     std::string manager_name() const { return facts().manager; }
 
@@ -152,14 +164,57 @@ public:
     // The factory's build countdown of one tick; true while it runs (the factory makes nothing then).
     bool factory_construction_on_timer();
 
-    // Hooks of the rules that the factory, shop and worker code fill in; each does nothing yet.
-    void factory_on_timer();
+    // --- the shop's cart (ZoneShop.cpp) ---
+    // The trip step of the zone tick: one more second away, or back home with the money.
     void travel_on_timer();
+    // With autosell on and the cart at home, sends the whole stock; true when the cart left.
+    bool try_to_autosell();
+    // The departure both ways of selling share: the trip length, the cart away, its move.
+    void send_cart();
+    // Puts the value of these stacks on the cart, replacing what it held (one trip, one load),
+    // takes them out of the inventory and saves the player data.
+    void load_cart(const std::vector<std::shared_ptr<InventoryStack>>& stacks);
+    // The shop-full sign goes once the shop has room again.
+    void after_sending();
+    bool cart_away() const { return travel_flag; }
+    void set_shop_coords(engine::Vec2 coords) { shop_coords = coords; }
+    void sh_depart() { shop_depart.emit(); }
+    void sh_comeback() { shop_comeback.emit(); }
+    void sh_iddle() { shop_iddle.emit(); }
+    void sh_away() { shop_away.emit(); }
+    template <class T>
+    void connect_shop_vis_signals(T& node) {
+        shop_depart.connect(node, "depart", [&node] { node.depart(); });
+        shop_comeback.connect(node, "comeback", [&node] { node.comeback(); });
+        shop_iddle.connect(node, "iddle", [&node] { node.iddle(); });
+        shop_away.connect(node, "away", [&node] { node.away(); });
+        shop_client_call.connect(node, "client_call", [&node] { node.client_call(); });
+        shop_client_depart.connect(node, "client_depart", [&node] { node.client_depart(); });
+        shop_client_summon.connect(node, "client_summon", [&node] { node.client_summon(); });
+    }
+    template <class T>
+    void connect_shop_sprite_signal(T& node) {
+        upgr_shop_sprite.connect(node, "update_sprite", [&node] { node.update_sprite(); });
+    }
+    template <class T>
+    void connect_shop_menu_signal(T& node) {
+        open_shop_menu.connect(node, "open_plot_menu", [&node] { node.open_plot_menu(); });
+    }
+
+    // --- the quest client at this zone's shop (ZoneClient.cpp) ---
+    // Calls the client in when the current quest's level is reached.
+    void check_for_quest_arrival();
+    // Places the client standing at the shop when the level is reached (the shop has just started).
+    void check_for_quest_summon();
+    // The quest is handed in: the client walks away.
+    void quest_complete();
+
+    // Hooks of the rules that the factory and worker code fill in; each does nothing yet.
+    void factory_on_timer();
     void workers_timer();
     void check_workers_on_command();
     void check_for_worker_on_compost();
     void check_for_worker_on_factory();
-    bool try_to_autosell();
     // Puts a fresh shop-full sign on the zone's shop (an older one goes first).
     void show_shop_full_sign();
     void destroy_shop_full_sign() { shop_full_sign_destroy.emit(); }

@@ -116,6 +116,7 @@ void ZoneManager::register_operations(Operations& ops) {
         return p ? nlohmann::json::parse(p->getData().dump()) : nlohmann::json(nullptr);
     });
     ops.add(me + "get_shop_level", [this](const Operations::Args&) { return get_shop_level(); });
+    register_shop_operations(ops);
 }
 
 }  // namespace orvik

@@ -1,5 +1,7 @@
 #include "Zones/Zone.h"
 
+#include "Managers/SoundManager.h"
+
 namespace orvik {
 
 namespace {
@@ -15,7 +17,11 @@ constexpr std::array<ZoneFacts, 3> TABLE{{
      .unlock_level = 1,
      .start_crop = "p_tomato",
      .compost_exp_factor = 1,
-     .vehicle = "🐴",
+     .vehicle = "🎈",
+     .vehicle_name = "airship",
+     .departure_sound = &SoundManager::play_zeppeline_sound,
+     .cart_rails = false,
+     .cart_away = {60, -260},
      .travel_button = "Farm_Button",
      .travel_title = "Farm",
      .travel_icon = "🌾",
@@ -45,7 +51,11 @@ constexpr std::array<ZoneFacts, 3> TABLE{{
      .unlock_level = 13,
      .start_crop = "p_chicken",
      .compost_exp_factor = 3,
-     .vehicle = "🎈",
+     .vehicle = "🐎",
+     .vehicle_name = "horse cart",
+     .departure_sound = &SoundManager::play_horse_sound,
+     .cart_rails = false,
+     .cart_away = {520, 0},
      .travel_button = "Plane_Button",
      .travel_title = "Plane",
      .travel_icon = "✈️",
@@ -77,6 +87,10 @@ constexpr std::array<ZoneFacts, 3> TABLE{{
      .start_crop = "c_brown_mush",
      .compost_exp_factor = 10,
      .vehicle = "🚃",
+     .vehicle_name = "mine cart",
+     .departure_sound = &SoundManager::play_minecart_sound,
+     .cart_rails = true,
+     .cart_away = {520, 0},
      .travel_button = "mushroom",
      .travel_title = "Cave",
      .travel_icon = "🍄",

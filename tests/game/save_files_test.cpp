@@ -277,7 +277,7 @@ TEST(SaveFiles, BadPlotRecordsAreSkipped) {
 
 TEST(SaveFiles, CartTimerNullOrZeroIsAtHome) {
     auto store = engine::make_memory_file_store();
-    store->write("pd.frm", R"({"farm_travel_time": null, "f_m_silver": 1, "f_m_gold": 0, "f_m_gems": 0,)"
+    store->write("pd.frm", R"({"farm_travel_time": null, "f_m_silver": 0, "f_m_gold": 0, "f_m_gems": 0,)"
                            R"("plane_travel_time": 0, "p_m_silver": 0, "p_m_gold": 0, "p_m_gems": 0,)"
                            R"("cave_travel_time": 4.0, "c_m_silver": 9, "c_m_gold": 0, "c_m_gems": 0})"
                            "\n");

@@ -1,0 +1,101 @@
+// The zone's shop cart: sending it off, its trip on the clock, and autosell.
+#include <algorithm>
+#include <limits>
+
+#include "Items/Inventory.h"
+#include "Managers/Game.h"
+#include "Managers/Operations.h"
+#include "Managers/ZoneLinks.h"
+#include "Managers/ZoneManager.h"
+
+namespace orvik {
+
+void ZoneManager::send_cart() {
+    zone_links::get_travel_time(game_);
+    travel_timer = 0;
+    travel_flag = true;
+    sh_depart();
+}
+
+namespace {
+int capped(long long amount) {
+    return static_cast<int>(std::min<long long>(amount, std::numeric_limits<int>::max()));
+}
+}  // namespace
+
+void ZoneManager::load_cart(const std::vector<StackRef>& stacks) {
+    long long silver = 0, gold = 0, gems = 0;
+    for (const StackRef& stack : stacks) {
+        if (!stack || !stack->item_reference) continue;
+        const long long q = stack->quantity;
+        silver += stack->item_reference->cost_silver * q;
+        gold += stack->item_reference->cost_gold * q;
+        gems += stack->item_reference->cost_gems * q;
+    }
+    travel_m_silver = capped(silver);
+    travel_m_gold = capped(gold);
+    travel_m_gems = capped(gems);
+    for (const StackRef& stack : stacks)
+        if (stack) zone_links::remove_stack(game_, stack.get());
+    zone_links::save_player_data(game_);
+}
+
+void ZoneManager::after_sending() {
+    // The check itself takes the shop-full sign away when there is room.
+    zone_links::check_if_shop_filled(game_, zone());
+}
+
+bool ZoneManager::try_to_autosell() {
+    if (!zone_links::autosell(game_)) return false;
+    // One trip at a time: a full shop waits for its cart.
+    if (travel_flag) return false;
+    send_cart();
+    zone_links::sell_shop_items(game_, zone());
+    after_sending();
+    return true;
+}
+
+void ZoneManager::travel_on_timer() {
+    if (travel_flag) {
+        // The comparison comes before the count: the money arrives on the second after the
+        // counter reaches the trip length, and a trip cut short by the booster ends at once.
+        if (travel_timer >= zone_links::current_travel_timer_max(game_)) {
+            travel_flag = false;
+            travel_timer = 0;
+            const long long silver = travel_m_silver, gold = travel_m_gold, gems = travel_m_gems;
+            // Emptied before paying, so the save inside the payment never holds the money twice.
+            travel_m_silver = travel_m_gold = travel_m_gems = 0;
+            zone_links::give_money(game_, silver, gold, gems);
+            zone_links::save_player_data(game_);
+            sh_comeback();
+        } else {
+            // No save of its own: the clock writes the player data at the end of this very tick.
+            travel_timer += 1;
+        }
+    }
+    zone_links::update_travel_UI(game_);
+}
+
+void ZoneManager::register_shop_operations(Operations& ops) {
+    using Args = Operations::Args;
+    const std::string me = manager_name() + ".";
+    ops.add(me + "travel_on_timer", [this](const Args&) {
+        travel_on_timer();
+        return nlohmann::json(travel_timer);
+    });
+    ops.add(me + "try_to_autosell", [this](const Args&) { return nlohmann::json(try_to_autosell()); });
+    ops.add(me + "upgrade_shop", [this](const Args&) {
+        upgrade_shop();
+        return nlohmann::json(shop_level);
+    });
+    ops.add(me + "check_for_quest_arrival", [this](const Args&) {
+        check_for_quest_arrival();
+        return nlohmann::json(quest_here);
+    });
+    ops.add(me + "check_for_quest_summon", [this](const Args&) {
+        check_for_quest_summon();
+        return nlohmann::json(quest_here);
+    });
+}
+
+}  // namespace orvik
