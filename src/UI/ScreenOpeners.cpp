@@ -13,6 +13,9 @@
 #include "UI/HUD.h"
 #include "UI/Item_Info.h"
 #include "UI/LevelUp_UI.h"
+#include "UI/Quest_UI/Quest_UI.h"
+#include "UI/Quest_UI/Quest_complete_UI.h"
+#include "UI/Shop_UI.h"
 #include "UI/SoundPlayers.h"
 #include "UI/UI_darken_BG.h"
 #include "UI/build_menu.h"
@@ -71,14 +74,23 @@ engine::Node* open_plant_menu(orvik::Game& game, orvik::Zone zone_ID, int plot_I
 engine::Node* open_hire_menu(orvik::Game& game) {
     return open_entry(game, "Hire_UI");
 }
-engine::Node* open_shop(orvik::Game& game, orvik::Zone) {
-    return open_entry(game, "shop_UI");
+engine::Node* open_shop(orvik::Game& game, orvik::Zone zone_ID) {
+    auto screen = game.UiPrefabs->instance_as<Shop_UI>("shop_UI");
+    if (!screen) return nullptr;
+    screen->init(zone_ID);
+    return attach_screen(game, std::move(screen));
 }
 engine::Node* open_quest_UI(orvik::Game& game) {
-    return open_entry(game, "quest_UI");
+    auto screen = game.UiPrefabs->instance_as<Quest_UI::Quest_UI>("quest_UI");
+    if (!screen) return nullptr;
+    screen->init();
+    return attach_screen(game, std::move(screen));
 }
-engine::Node* open_quest_complete_UI(orvik::Game& game, const std::string&) {
-    return open_entry(game, "quest_complete_UI");
+engine::Node* open_quest_complete_UI(orvik::Game& game, const std::string& reward_sprite) {
+    auto screen = game.UiPrefabs->instance_as<Quest_UI::Quest_complete_UI>("quest_complete_UI");
+    if (!screen) return nullptr;
+    screen->init(reward_sprite);
+    return attach_screen(game, std::move(screen));
 }
 engine::Node* open_factory(orvik::Game& game, orvik::Zone) {
     return open_entry(game, "factory_screen");

@@ -5,8 +5,12 @@
 #include "UI/Item_Info.h"
 #include "UI/LevelUp_UI.h"
 #include "UI/PlotMenuTemplates.h"
+#include "UI/Quest_UI/Quest_UI.h"
+#include "UI/Quest_UI/Quest_complete_UI.h"
+#include "UI/Shop_UI.h"
 #include "UI/UI_darken_BG.h"
 #include "UI/build_menu.h"
+#include "UI/shop_box.h"
 
 namespace UI {
 
@@ -19,6 +23,11 @@ void register_screen_templates(TemplateRegistry& registry) {
     registry.set_template<Review_question>("UI/Review_question");
     registry.set_template<Review_thank_you_screen>("UI/Review_thank_you_screen");
     registry.set_template<orvik::Items::flying_coin>("Items/flying_coin");
+    registry.set_template<Shop_UI>("UI/Shop_UI");
+    registry.set_template<shop_box>("UI/shop_box");
+    registry.set_template<Quest_UI::Quest_UI>("UI/Quest_UI/Quest_UI");
+    registry.set_template<Quest_UI::Item_button>("UI/Quest_UI/Item_button");
+    registry.set_template<Quest_UI::Quest_complete_UI>("UI/Quest_UI/Quest_complete_UI");
     register_plot_menu_templates(registry);
 }
 

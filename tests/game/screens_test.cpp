@@ -56,10 +56,10 @@ TEST_F(ScreenRegistryTest, TwoOpeningsShowTwoScreensAndTheDumpListsThem) {
 
 TEST_F(ScreenRegistryTest, ScreenOfALaterPartOpensAsPlaceholderWithOneLine) {
     engine::LogCapture log;
-    auto* shop = UI::open_shop(*game, Zone::FARM);
-    ASSERT_NE(shop, nullptr);
-    EXPECT_EQ(log.count("template UI/Shop_UI is a placeholder"), 1);
-    EXPECT_EQ(open_screens(), (std::vector<std::string>{"UI/Shop_UI"}));
+    auto* hire = UI::open_hire_menu(*game);
+    ASSERT_NE(hire, nullptr);
+    EXPECT_EQ(log.count("template UI/Hire_UI is a placeholder"), 1);
+    EXPECT_EQ(open_screens(), (std::vector<std::string>{"UI/Hire_UI"}));
 }
 
 TEST_F(ScreenRegistryTest, LevelUpScreenAnnouncesWhatTheLevelOpens) {
