@@ -29,4 +29,12 @@ public:
     virtual Vec2 measure_text(std::string_view utf8, float size) = 0;
 };
 
+// Whatever draws a whole frame of the logical space (the scene tree, the app), so the window
+// and the screenshots take either.
+class Drawable {
+public:
+    virtual ~Drawable() = default;
+    virtual void draw(Canvas& canvas) = 0;
+};
+
 }  // namespace engine

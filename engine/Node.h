@@ -91,10 +91,10 @@ private:
 };
 
 // Owns the root node ("root"), runs frames, routes taps and frees queued nodes.
-class SceneTree {
+class SceneTree : public Drawable {
 public:
     SceneTree();
-    ~SceneTree();
+    ~SceneTree() override;
 
     Node& root() { return *root_; }
     Node* get_node(std::string_view path) const;
@@ -111,7 +111,7 @@ public:
     void end_frame();
     void flush_frees();
     // Visible nodes in tree order, siblings by z_index; a hidden node hides its subtree.
-    void draw(Canvas& canvas);
+    void draw(Canvas& canvas) override;
     // Gives the tap to the top-most visible node whose hit_test answers; true when taken.
     bool tap(Vec2 logical_point);
     // The top-most visible node under a point, or nullptr.

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "Managers/Game.h"
+#include "engine/App.h"
 #include "engine/Log.h"
 #include "platform/FramePacer.h"
 #include "platform/KeyBindings.h"
@@ -27,9 +27,9 @@ double seconds_now() {
 
 class AppLoop {
 public:
-    AppLoop(SdlWindow& window, orvik::Game& game, const LoopOptions& options)
+    AppLoop(SdlWindow& window, engine::App& app, const LoopOptions& options)
         : window_(window),
-          game_(game),
+          app_(app),
           options_(options),
           pacer_(options.max_fps, options.idle_wake),
           blocking_wait_(!window.headless()) {}
@@ -47,19 +47,18 @@ public:
             double now = seconds_now();
             double dt = std::min(now - last, MAX_FRAME_TIME);
             last = now;
-            game_.frame(dt);
+            app_.frame(dt);
             ++frames_;
-            auto& tree = game_.tree();
-            if (tree.take_dirty()) pacer_.request_redraw();
+            if (app_.take_redraw()) pacer_.request_redraw();
             // A screenshot waits for a number of frames: run them at the full rate.
-            pacer_.set_animating(tree.take_animating() || options_.screenshot.has_value());
+            pacer_.set_animating(app_.take_animating() || options_.screenshot.has_value());
             if (options_.screenshot && frames_ >= options_.screenshot_frame) {
-                bool saved = window_.draw(tree, &*options_.screenshot);
+                bool saved = window_.draw(app_, &*options_.screenshot);
                 quit();
                 return saved ? 0 : 1;
             }
             if (pacer_.should_draw(now)) {
-                window_.draw(tree);
+                window_.draw(app_);
                 pacer_.drew(now);
                 if (!presented_) first_frame();
             }
@@ -98,12 +97,12 @@ private:
     void quit() {
         if (!running_) return;
         running_ = false;
-        game_.on_quit();
+        app_.on_quit();
     }
 
     void tap(std::optional<engine::Vec2> point) {
         if (!point) return;
-        game_.tree().tap(*point);
+        app_.tap(*point);
         pacer_.request_redraw();
     }
 
@@ -114,7 +113,7 @@ private:
                 quit();
                 break;
             case SDL_APP_WILLENTERBACKGROUND:
-                game_.on_background();
+                app_.on_background();
                 break;
             case SDL_APP_DIDENTERFOREGROUND:
                 pacer_.request_redraw();
@@ -158,7 +157,7 @@ private:
                 quit();
                 break;
             case SDL_WINDOWEVENT_FOCUS_GAINED:
-                game_.on_focus_regained();
+                app_.on_focus_regained();
                 pacer_.request_redraw();
                 break;
             case SDL_WINDOWEVENT_FOCUS_LOST:
@@ -185,7 +184,7 @@ private:
         if (!action) return;
         switch (*action) {
             case KeyAction::Back:
-                if (game_.close_top_screen()) pacer_.request_redraw();
+                if (app_.close_top_screen()) pacer_.request_redraw();
                 break;
             case KeyAction::ToggleFullscreen:
                 window_.toggle_fullscreen();
@@ -195,7 +194,7 @@ private:
     }
 
     SdlWindow& window_;
-    orvik::Game& game_;
+    engine::App& app_;
     const LoopOptions& options_;
     FramePacer pacer_;
     TapGesture gesture_;
@@ -207,12 +206,12 @@ private:
 
 }  // namespace
 
-int run_app_loop(SdlWindow& window, orvik::Game& game, const LoopOptions& options) {
+int run_app_loop(SdlWindow& window, engine::App& app, const LoopOptions& options) {
     if (!window.ok()) {
         engine::log_line("app: no window to run in");
         return 1;
     }
-    return AppLoop(window, game, options).run();
+    return AppLoop(window, app, options).run();
 }
 
 }  // namespace platform

@@ -3,8 +3,8 @@
 #include <optional>
 #include <string>
 
-namespace orvik {
-class Game;
+namespace engine {
+class App;
 }
 
 namespace platform {
@@ -25,8 +25,8 @@ struct LoopOptions {
     double quit_after = 0;
 };
 
-// Runs the game in the window until it is closed: input to taps, the clock fed by real
-// frame time, drawing only when needed. Returns the process exit status.
-int run_app_loop(SdlWindow& window, orvik::Game& game, const LoopOptions& options);
+// Runs the app in the window until it is closed: input to taps and keys, frames fed by real
+// time, drawing only when needed. Returns the process exit status.
+int run_app_loop(SdlWindow& window, engine::App& app, const LoopOptions& options);
 
 }  // namespace platform

@@ -4,7 +4,7 @@
 
 namespace platform {
 
-void draw_frame(SDL_Renderer* renderer, SdlCanvas& canvas, engine::SceneTree& tree) {
+void draw_frame(SDL_Renderer* renderer, SdlCanvas& canvas, engine::Drawable& scene) {
     // Without bars the background below paints every pixel; clearing first would be a
     // second full-screen fill for nothing.
     if (!canvas.covers_target()) {
@@ -12,7 +12,7 @@ void draw_frame(SDL_Renderer* renderer, SdlCanvas& canvas, engine::SceneTree& tr
         SDL_RenderClear(renderer);
     }
     canvas.clear(BACKGROUND);
-    tree.draw(canvas);
+    scene.draw(canvas);
 }
 
 }  // namespace platform

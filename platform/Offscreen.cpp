@@ -50,15 +50,15 @@ bool OffscreenRenderer::ok() const {
     return impl_->canvas != nullptr;
 }
 
-bool OffscreenRenderer::render(engine::SceneTree& tree) {
+bool OffscreenRenderer::render(engine::Drawable& scene) {
     if (!ok()) return false;
-    draw_frame(impl_->renderer, *impl_->canvas, tree);
+    draw_frame(impl_->renderer, *impl_->canvas, scene);
     SDL_RenderPresent(impl_->renderer);
     return true;
 }
 
-bool OffscreenRenderer::save_png(engine::SceneTree& tree, const std::string& path) {
-    if (!render(tree)) return false;
+bool OffscreenRenderer::save_png(engine::Drawable& scene, const std::string& path) {
+    if (!render(scene)) return false;
     if (IMG_SavePNG(impl_->surface, path.c_str()) != 0) {
         engine::log_line("offscreen: cannot write " + path + ": " + IMG_GetError());
         return false;

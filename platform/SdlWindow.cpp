@@ -131,9 +131,9 @@ void SdlWindow::update_layout() {
     canvas_->set_letterbox(fit_logical(float(w), float(h)));
 }
 
-bool SdlWindow::draw(engine::SceneTree& tree, const std::string* png_path) {
+bool SdlWindow::draw(engine::Drawable& scene, const std::string* png_path) {
     if (!canvas_) return false;
-    draw_frame(renderer_, *canvas_, tree);
+    draw_frame(renderer_, *canvas_, scene);
     // Read before presenting: afterwards the back buffer's content is undefined.
     bool saved = png_path ? save_frame(*png_path) : true;
     SDL_RenderPresent(renderer_);

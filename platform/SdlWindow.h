@@ -5,8 +5,8 @@
 #include <optional>
 #include <string>
 
+#include "engine/Canvas.h"
 #include "engine/Geometry.h"
-#include "engine/Node.h"
 #include "platform/SdlCanvas.h"
 
 namespace platform {
@@ -39,9 +39,9 @@ public:
 
     // Takes up a new window size or pixel density; call after a resize.
     void update_layout();
-    // Draws a frame of the tree; with `png_path`, also writes exactly that frame as a PNG.
+    // Draws a frame of the scene; with `png_path`, also writes exactly that frame as a PNG.
     // False when the PNG could not be written.
-    bool draw(engine::SceneTree& tree, const std::string* png_path = nullptr);
+    bool draw(engine::Drawable& scene, const std::string* png_path = nullptr);
     void toggle_fullscreen();
 
     // Mouse positions (window coordinates) and finger positions (0..1 of the window)

@@ -8,6 +8,7 @@
 #include "Managers/DataDir.h"
 #include "Managers/Operations.h"
 #include "Zones/Zone.h"
+#include "engine/App.h"
 #include "engine/FileStore.h"
 #include "engine/Node.h"
 #include "engine/Platform.h"
@@ -44,18 +45,18 @@ struct GameServices {
 };
 
 // The one context that owns every manager and the world. "Reached by its name from
-// everywhere" means reached through the Game.
-class Game {
+// everywhere" means reached through the Game. The platforms drive it as an engine::App.
+class Game : public engine::App {
 public:
     explicit Game(GameServices services);
-    ~Game();
+    ~Game() override;
     Game(const Game&) = delete;
     Game& operator=(const Game&) = delete;
 
     // The three waves of start-up: the world is built, the managers start, the world's objects start.
     void start();
     // One frame of dt seconds: the World's one-second timer, animations, end-of-frame frees.
-    void frame(double dt);
+    void frame(double dt) override;
     // Discards the world at the end of this frame and builds and starts a fresh one then
     // (the cloud reload).
     void replace_world();
@@ -63,12 +64,17 @@ public:
     void tick();
 
     // The app regained the input focus / is going to the background / is closing.
-    void on_focus_regained();
-    void on_background();
-    void on_quit();
+    void on_focus_regained() override;
+    void on_background() override;
+    void on_quit() override;
     // The back key (Escape on the desktop): closes the top-most open screen, or else the
     // open plot menus. False when nothing was open.
-    bool close_top_screen();
+    bool close_top_screen() override;
+    // The rest of engine::App is the tree's.
+    void draw(engine::Canvas& canvas) override { tree_.draw(canvas); }
+    bool tap(engine::Vec2 logical_point) override { return tree_.tap(logical_point); }
+    bool take_redraw() override { return tree_.take_dirty(); }
+    bool take_animating() override { return tree_.take_animating(); }
 
     engine::SceneTree& tree() { return tree_; }
     World* world() const { return world_; }

@@ -329,7 +329,7 @@ std::string Sim::cmd_shot(const Words& w) {
         renderer_ = std::make_unique<platform::OffscreenRenderer>();
     }
     if (!renderer_->ok()) return "error: the offscreen renderer could not start";
-    if (!renderer_->save_png(game_->tree(), w[1])) return "error: could not write " + w[1];
+    if (!renderer_->save_png(*game_, w[1])) return "error: could not write " + w[1];
     return "ok " + w[1];
 }
 
