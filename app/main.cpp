@@ -12,6 +12,7 @@
 #include "engine/FileStore.h"
 #include "engine/Log.h"
 #include "platform/AppLoop.h"
+#include "platform/DataFolder.h"
 #include "platform/PrefPath.h"
 #include "platform/SdlAudio.h"
 #include "platform/SdlUrlOpener.h"
@@ -86,6 +87,12 @@ int main(int argc, char** argv) {
         usage();
         return 2;
     }
+    std::string error;
+    const auto data_dir = platform::find_data_dir(args->data_dir, error);
+    if (!data_dir) {
+        std::fprintf(stderr, "orvik: %s\n", error.c_str());
+        return 2;
+    }
 
     // No joystick or sensor is ever opened: the game is played by touch and mouse.
     SDL_SetHint(SDL_HINT_ACCELEROMETER_AS_JOYSTICK, "0");
@@ -115,7 +122,7 @@ int main(int argc, char** argv) {
         services.audio = &audio;
         services.calendar = &calendar;
         services.urls = &urls;
-        if (args->data_dir) services.data_dir = *args->data_dir;
+        services.data_dir = *data_dir;
 
         platform::SdlWindow window(args->window);
         if (!window.ok()) {

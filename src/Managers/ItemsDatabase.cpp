@@ -1,6 +1,7 @@
 #include "Managers/ItemsDatabase.h"
 
 #include "Items/RecordFiles.h"
+#include "Managers/DataDir.h"
 #include "Managers/Game.h"
 #include "Managers/Operations.h"
 #include "engine/Log.h"
@@ -10,7 +11,7 @@ namespace orvik {
 ItemsDatabase::ItemsDatabase(Game& game) : game_(game) {}
 
 void ItemsDatabase::start() {
-    load_from(game_.services().data_dir + "/Items/Resources");
+    load_from(game_.services().data_dir + "/" + ITEMS_FOLDER);
 }
 
 void ItemsDatabase::load_from(const std::string& folder) {

@@ -1,6 +1,7 @@
 #include "Managers/PlantDatabase.h"
 
 #include "Items/RecordFiles.h"
+#include "Managers/DataDir.h"
 #include "Managers/Game.h"
 #include "Managers/Operations.h"
 #include "Managers/SaveLoadManager.h"
@@ -16,7 +17,7 @@ constexpr std::size_t MAX_ENTRIES = 256;
 PlantDatabase::PlantDatabase(Game& game) : game_(game) {}
 
 void PlantDatabase::start() {
-    load_from(game_.services().data_dir + "/plants/resources");
+    load_from(game_.services().data_dir + "/" + PLANTS_FOLDER);
 }
 
 void PlantDatabase::load_from(const std::string& folder) {

@@ -5,6 +5,7 @@
 
 #include "Items/RecordFiles.h"
 #include "Managers/AchievementManager.h"
+#include "Managers/DataDir.h"
 #include "Managers/Game.h"
 #include "Managers/Global.h"
 #include "Managers/Operations.h"
@@ -35,7 +36,7 @@ nlohmann::json plain(const nlohmann::ordered_json& j) {
 QuestManager::QuestManager(Game& game) : game_(game) {}
 
 void QuestManager::start() {
-    load_from(game_.services().data_dir + "/Quests/resources");
+    load_from(game_.services().data_dir + "/" + QUESTS_FOLDER);
     get_next_quest();
 }
 

@@ -2,21 +2,18 @@
 #include <SDL.h>
 #include <SDL_image.h>
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <cstdio>
 #include <filesystem>
 #include <set>
 #include <string>
+
+#include "RunCommand.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-struct Outcome {
-    int status = -1;
-    std::string out;
-};
+using Outcome = testenv::CommandOutcome;
 
 class App : public ::testing::Test {
 protected:
@@ -30,16 +27,9 @@ protected:
     }
 
     Outcome run(const std::string& args, const std::string& env = "SDL_VIDEODRIVER=offscreen") {
-        std::string cmd = "env " + env + " SDL_AUDIODRIVER=dummy '" + std::string(ORVIK_APP_BIN) +
-                          "' --user-dir '" + (dir_ / "user").string() + "' " + args + " 2>/dev/null";
-        Outcome r;
-        FILE* p = popen(cmd.c_str(), "r");
-        if (!p) return r;
-        char buf[256];
-        while (std::fgets(buf, sizeof buf, p)) r.out += buf;
-        int raw = pclose(p);
-        r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-        return r;
+        return testenv::run_command("env " + env + " SDL_AUDIODRIVER=dummy '" + std::string(ORVIK_APP_BIN) +
+                                    "' --user-dir '" + (dir_ / "user").string() + "' " + args +
+                                    " 2>/dev/null");
     }
 
     fs::path dir_;

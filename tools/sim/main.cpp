@@ -2,9 +2,11 @@
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
+#include <optional>
 #include <string>
 
 #include "Sim.h"
+#include "platform/DataFolder.h"
 
 namespace {
 
@@ -22,6 +24,7 @@ int main(int argc, char** argv) {
     setenv("SDL_AUDIODRIVER", "dummy", 0);
 
     sim::SimOptions options;
+    std::optional<std::string> data_dir;
     std::string script;
     for (int i = 1; i < argc; ++i) {
         std::string arg = argv[i];
@@ -33,7 +36,7 @@ int main(int argc, char** argv) {
         } else if (arg == "--data-dir") {
             const char* v = value();
             if (!v) return usage();
-            options.data_dir = v;
+            data_dir = v;
         } else if (arg == "--memory") {
             options.memory = true;
         } else if (arg == "--seed") {
@@ -50,6 +53,14 @@ int main(int argc, char** argv) {
         } else {
             script = arg;
         }
+    }
+
+    std::string error;
+    if (auto found = platform::find_data_dir(data_dir, error)) {
+        options.data_dir = *found;
+    } else {
+        std::cerr << "orvik-sim: " << error << "\n";
+        return 2;
     }
 
     std::ifstream file;
