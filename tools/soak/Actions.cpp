@@ -160,6 +160,12 @@ void background(Bot& bot) {
     bot.note("to the background");
 }
 
+// What the build menu's Build button does: every plot of the shown zone shows its menu, so the
+// taps that follow can buy, upgrade and plant.
+void build_mode(Bot& bot) {
+    bot.command("call Global.open_build_menu_for_each_plot");
+}
+
 void toggle_autosell(Bot& bot) {
     bot.command("call Global.toggle_autosell");
 }
@@ -182,6 +188,7 @@ const std::vector<Action>& actions() {
         {"focus", 1, focus},
         {"background", 1, background},
         {"toggle_autosell", 1, toggle_autosell},
+        {"build_mode", 3, build_mode},
     };
     return table;
 }
