@@ -166,6 +166,38 @@ void build_mode(Bot& bot) {
     bot.command("call Global.open_build_menu_for_each_plot");
 }
 
+// The root of the shown zone in the world: /root/World/Farm, /root/World/Plane, /root/World/Cave.
+std::string shown_zone_root(Bot& bot) {
+    std::string zone = bot.sim().run_line("dump current_zone");
+    if (zone == "\"plane\"") return "/root/World/Plane";
+    if (zone == "\"cave\"") return "/root/World/Cave";
+    return "/root/World/Farm";
+}
+
+// The farmer's round: a unit from the compost heap, then a tap on one of the zone's plots
+// (fertilise, harvest, or open what the plot offers).
+void tend_crops(Bot& bot) {
+    const std::string root = shown_zone_root(bot);
+    bot.command("tap " + root + "/compost");
+    engine::Node* zone = bot.sim().game().tree().get_node(root);
+    if (!zone) return;
+    std::vector<std::string> plots;
+    for (const auto& child : zone->children())
+        if (child->name().starts_with("plot_")) plots.push_back(child->name());
+    if (!plots.empty()) bot.command("tap " + root + "/" + bot.pick(plots));
+}
+
+// The shop building: the shop screen with the goods and the cart, or a waiting client's quest.
+void visit_shop(Bot& bot) {
+    bot.command("tap " + shown_zone_root(bot) + "/shop");
+}
+
+// On the shop screen: mark every box and send the cart off.
+void sell_everything(Bot& bot) {
+    bot.command("press /root/World/UI/Shop_UI/Panel/Select_all_Button");
+    bot.command("press /root/World/UI/Shop_UI/Panel/Buttons_panel/TextureButton");
+}
+
 void toggle_autosell(Bot& bot) {
     bot.command("call Global.toggle_autosell");
 }
@@ -189,6 +221,9 @@ const std::vector<Action>& actions() {
         {"background", 1, background},
         {"toggle_autosell", 1, toggle_autosell},
         {"build_mode", 3, build_mode},
+        {"tend_crops", 12, tend_crops},
+        {"visit_shop", 3, visit_shop},
+        {"sell_everything", 2, sell_everything},
     };
     return table;
 }

@@ -71,7 +71,7 @@ int main(int argc, char** argv) {
     std::printf("; at most %zu nodes\nsoak: actions:", bot.max_nodes());
     for (const auto& [name, n] : bot.action_counts()) std::printf(" %s %lld", name.c_str(), n);
     // What the play came to: the game's own counters (harvests, products, workers), the plots
-    // by state, the stacks held.
+    // by state, the stacks held, the quests done.
     const nlohmann::json end = bot.state();
     std::map<int, int> plots_by_state;
     const nlohmann::json zones = end.value("zones", nlohmann::json::object());
@@ -81,8 +81,11 @@ int main(int argc, char** argv) {
     std::printf("\nsoak: counted %s; plots by state:",
                 end.value("achievements_progress", nlohmann::json::object()).dump().c_str());
     for (const auto& [state, n] : plots_by_state) std::printf(" %d: %d", state, n);
-    std::printf("; %zu stacks; %lld log lines\n", end.value("inventory", nlohmann::json::array()).size(),
-                log_lines);
+    int quests_done = 0;
+    for (const auto& done : end.value("quests_complete", nlohmann::json::object()))
+        quests_done += done == true;
+    std::printf("; %zu stacks; %d quests done; %lld log lines\n",
+                end.value("inventory", nlohmann::json::array()).size(), quests_done, log_lines);
     if (broken.empty()) return 0;
     std::printf("soak: FAILED after step %lld, tick %lld:\n", bot.steps(), bot.ticks());
     for (const auto& b : broken) std::printf("  %s\n", b.c_str());
