@@ -61,7 +61,7 @@ public:
             if (c < 0x20 || c >= 0x80 || c == '"' || c == '\\') not_a_plain_key();
         }
     }
-    std::string_view text() const { return text_; }
+    constexpr std::string_view text() const { return text_; }
 
 private:
     static void not_a_plain_key() {}  // not constexpr: calling it stops the compilation
@@ -90,8 +90,9 @@ public:
         close(']');
         return *this;
     }
-    Writer& key(Literal k) {
-        const std::string_view t = k.text();
+    Writer& key(Literal k) { return plain_key(k.text()); }
+    // A key known to need no escaping: a Literal's text, or one checked when its table was built.
+    Writer& plain_key(std::string_view t) {
         char* p = out_.extend(t.size() + 4);
         if (need_comma_)
             *p++ = ',';
@@ -102,6 +103,18 @@ public:
         p += t.size();
         *p++ = '"';
         *p = ':';
+        need_comma_ = false;
+        return *this;
+    }
+    // The fast form of plain_key for keys printed every second: `quoted` holds ,"key": and
+    // at least QUOTED_KEY_ROOM bytes, all copied at once (a fixed-size copy is a few moves,
+    // a copy of unknown length a library call).
+    static constexpr std::size_t QUOTED_KEY_ROOM = 40;
+    Writer& quoted_key(const char* quoted, std::size_t length) {
+        char* p = out_.extend(QUOTED_KEY_ROOM);
+        const std::size_t skip = need_comma_ ? 0 : 1;
+        std::memcpy(p, quoted + skip, QUOTED_KEY_ROOM - 1);
+        out_.drop(QUOTED_KEY_ROOM - (length - skip));
         need_comma_ = false;
         return *this;
     }

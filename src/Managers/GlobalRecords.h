@@ -1,4 +1,5 @@
 #pragma once
+#include <limits>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
@@ -7,6 +8,7 @@
 #include <vector>
 
 #include "Records/Price.h"
+#include "engine/FieldTable.h"
 
 // The player's lasting records kept by Global. Each is a plain struct that writes itself with
 // its keys in the saved order and reads itself field by field, checking type and range: a bad
@@ -33,6 +35,28 @@ nlohmann::ordered_json to_json(const PlayerData& pd);
 // Balances, experience and timers must not be negative, the level and the need at least 1.
 int read_player_data(const nlohmann::json& j, PlayerData& pd);
 
+namespace record_bounds {
+inline constexpr long long MAX_COUNT = std::numeric_limits<long long>::max() / 4;  // room to add
+inline constexpr long long MAX_SMALL = std::numeric_limits<int>::max();
+}  // namespace record_bounds
+
+// The saved fields of the player record, "pd.frm" line 1 in this order: the file, the cloud and
+// the driver's dump all go by this table. Balances, experience and timers are never negative;
+// the level and the experience it needs are at least 1.
+inline constexpr auto PLAYER_DATA_FIELDS = [] {
+    using namespace engine::fields;
+    using namespace record_bounds;
+    return table(
+        whole<&PlayerData::silver>("silver", 0, MAX_COUNT), whole<&PlayerData::gold>("gold", 0, MAX_COUNT),
+        whole<&PlayerData::gems>("gems", 0, MAX_COUNT), whole<&PlayerData::level>("level", 1, 100000),
+        whole<&PlayerData::current_exp>("current_exp", 0, MAX_COUNT),
+        whole<&PlayerData::exp_to_next_level>("exp_to_next_level", 1, MAX_COUNT),
+        whole<&PlayerData::travel_timer_max>("travel_timer_max", 0, MAX_SMALL),
+        boolean<&PlayerData::autosell>("autosell"),
+        boolean<&PlayerData::rewarded_chest_here>("rewarded_chest_here"),
+        whole<&PlayerData::rewarded_timer>("rewarded_timer", 0, MAX_SMALL));
+}();
+
 struct Settings {
     bool sfx = true;
     bool not_login_to_GPG = false;
@@ -42,6 +66,16 @@ struct Settings {
     int review_flag = 0;
     bool operator==(const Settings&) const = default;
 };
+// "cfg.frm", one line.
+inline constexpr auto SETTINGS_FIELDS = [] {
+    using namespace engine::fields;
+    using record_bounds::MAX_SMALL;
+    return table(boolean<&Settings::sfx>("sfx"), boolean<&Settings::not_login_to_GPG>("not_login_to_GPG"),
+                 whole<&Settings::tutorial_stage>("tutorial_stage", 0, MAX_SMALL),
+                 boolean<&Settings::sound_play>("sound_play"),
+                 boolean<&Settings::connect_to_GPG>("connect_to_GPG"),
+                 whole<&Settings::review_flag>("review_flag", 0, MAX_SMALL));
+}();
 nlohmann::ordered_json to_json(const Settings& s);
 int read_settings(const nlohmann::json& j, Settings& s);
 

@@ -1,6 +1,11 @@
-// "pd.frm": the player record and the per-zone state, seventeen lines.
+// "pd.frm": the player record and the per-zone state, seventeen lines. The file is the table
+// of lines below; each line has its own table of fields.
+#include <algorithm>
 #include <array>
 #include <functional>
+#include <limits>
+#include <memory>
+#include <tuple>
 
 #include "Managers/AchievementManager.h"
 #include "Managers/Game.h"
@@ -9,23 +14,25 @@
 #include "Managers/QuestManager.h"
 #include "Managers/SaveLoadManager.h"
 #include "Managers/ZoneManager.h"
+#include "engine/FieldTable.h"
 #include "engine/JsonWriter.h"
 #include "engine/Log.h"
 #include "engine/SafeJson.h"
 
 namespace orvik {
 
-namespace sj = engine::safe_json;
-
 namespace {
+
+using engine::fields::whole;
+constexpr long long MAX_COMPOST = ZoneManager::MAX_COMPOST;
 
 constexpr long long MAX_WORKER_ID = 1'000'000;
 constexpr long long MAX_SECONDS = 100'000'000;  // a little over three years of ticks
 constexpr long long MAX_STAGE = 1'000'000'000;
+constexpr long long MAX_MONEY = std::numeric_limits<int>::max();
 
 // The zone word in place of {}, its cart letter in place of {l} ("f_m_silver").
-std::string key_for(const char* pattern, const ZoneFacts& z) {
-    const std::string_view p = pattern;
+std::string key_for(std::string_view p, const ZoneFacts& z) {
     std::string key;
     for (std::size_t i = 0; i < p.size(); ++i) {
         if (p.substr(i, 2) == "{}") {
@@ -41,218 +48,231 @@ std::string key_for(const char* pattern, const ZoneFacts& z) {
     return key;
 }
 
-// One per-zone field of lines 2 to 9: its key with the zone word in place of {}. The three
-// keys are made once, since the line is written every second.
+// One per-zone field of lines 2 to 9. In the file its key is `pattern` with the zone's word
+// for {} ("farm_compost") or its letter for {l} ("f_m_silver"); the field's own key is the
+// name the driver's dump gives it under zones.<zone> ("compost").
+template <class F>
 struct ZoneField {
-    ZoneField(const char* pattern_, long long lo_, long long hi_,
-              std::function<long long(const ZoneManager&)> get_,
-              std::function<void(ZoneManager&, long long)> set_)
-        : pattern(pattern_), lo(lo_), hi(hi_), get(std::move(get_)), set(std::move(set_)) {
-        for (std::size_t z = 0; z < keys.size(); ++z) keys[z] = key_for(pattern, zones()[z]);
+    ZoneField(const char* pattern, F f) : field(f) {
+        for (std::size_t z = 0; z < keys.size(); ++z) {
+            keys[z] = key_for(pattern, zones()[z]);
+            quoted[z] = engine::fields::QuotedKey(keys[z]);
+        }
     }
-    const char* pattern;
-    long long lo;
-    long long hi;
-    std::function<long long(const ZoneManager&)> get;
-    std::function<void(ZoneManager&, long long)> set;
-    std::array<std::string, 3> keys;  // farm, plane, cave
+    F field;
+    // Farm, plane, cave: made once, the line is written every second.
+    std::array<std::string, 3> keys;
+    std::array<engine::fields::QuotedKey, 3> quoted;
 };
 
-template <int ZoneManager::*Member>
-ZoneField int_field(const char* pattern, long long lo, long long hi) {
-    return {pattern, lo, hi, [](const ZoneManager& z) { return static_cast<long long>(z.*Member); },
-            [](ZoneManager& z, long long v) { z.*Member = static_cast<int>(v); }};
-}
-
-// Lines 2 to 7 and 9, each a group of per-zone fields. The first key of each group (farm's)
-// is the one the reader recognises the line by.
-const std::vector<std::vector<ZoneField>>& zone_lines() {
-    static const std::vector<std::vector<ZoneField>> lines = {
-        {int_field<&ZoneManager::compost>("{}_compost", 0, ZoneManager::MAX_COMPOST)},
-        {{"{}_shop", 0, 2, [](const ZoneManager& z) { return static_cast<long long>(z.get_shop_level()); },
-          [](ZoneManager& z, long long v) { z.set_shop_level(static_cast<int>(v)); }}},
-        {int_field<&ZoneManager::worker_assigned_to_compost>("comp_{}_worker", 0, MAX_WORKER_ID)},
-        {int_field<&ZoneManager::compost_level>("{}_compost_level", 0, 2)},
-        {int_field<&ZoneManager::factory_level>("{}_factory_level", -1, 3)},
-        {int_field<&ZoneManager::worker_assigned_to_factory>("fact_{}_worker", 0, MAX_WORKER_ID)},
-        {int_field<&ZoneManager::quest_stage>("{}_quest_stage", -MAX_STAGE, MAX_STAGE)},
-    };
-    return lines;
-}
-
-const std::vector<ZoneField>& cart_fields() {
-    static const std::vector<ZoneField> fields = {
-        int_field<&ZoneManager::travel_timer>("{}_travel_time", 0, MAX_SECONDS),
-        int_field<&ZoneManager::travel_m_silver>("{l}_m_silver", 0, std::numeric_limits<int>::max()),
-        int_field<&ZoneManager::travel_m_gold>("{l}_m_gold", 0, std::numeric_limits<int>::max()),
-        int_field<&ZoneManager::travel_m_gems>("{l}_m_gems", 0, std::numeric_limits<int>::max()),
-    };
-    return fields;
+// A whole-number field of every zone.
+template <auto M>
+ZoneField<engine::fields::Field<M>> per_zone(const char* pattern, engine::json_text::Literal dump_key,
+                                             long long lo, long long hi) {
+    return {pattern, whole<M>(dump_key, lo, hi)};
 }
 
 const std::array<ZoneManager*, 3>& managers(const Game& g) {
     return g.zone_managers();
 }
 
-nlohmann::ordered_json write_zone_line(const Game& g, const std::vector<ZoneField>& fields) {
-    nlohmann::ordered_json line = nlohmann::ordered_json::object();
-    const auto zms = managers(g);
-    for (std::size_t z = 0; z < zms.size(); ++z)
-        for (const ZoneField& f : fields) line[f.keys[z]] = f.get(*zms[z]);
+// One line of the file.
+struct Line {
+    std::string marker;  // the key the reader knows the line by
+    int tested;          // the reader tests the markers in this order, lowest first
+    std::function<void(engine::json_text::Writer&, const Game&)> print;
+    std::function<nlohmann::ordered_json(const Game&)> to_json;
+    std::function<void(Game&, const nlohmann::json&, const std::string& where)> read;
+    // A per-zone line's fields under their dump names (zones.<zone>.compost and the like).
+    std::function<void(const ZoneManager&, nlohmann::ordered_json&)> dump_zone;
+};
+
+Line player_record_line(int tested) {
+    return {"silver",
+            tested,
+            [](engine::json_text::Writer& w, const Game& g) {
+                PLAYER_DATA_FIELDS.print(w, g.Global->player_data);
+            },
+            [](const Game& g) { return to_json(g.Global->player_data); },
+            [](Game& g, const nlohmann::json& line, const std::string&) {
+                PlayerData pd;  // the line replaces the record whole: what it lacks takes the start value
+                read_player_data(line, pd);
+                g.Global->set_player_data(pd);
+            },
+            nullptr};
+}
+
+// The fields of every zone in one line: the farm's, then the plane's, then the cave's.
+template <class... F>
+Line zone_line(int tested, void (*after_read)(ZoneManager&), ZoneField<F>... fields) {
+    auto f = std::make_shared<const std::tuple<ZoneField<F>...>>(fields...);
+    auto each = [f](auto&& fn) { std::apply([&](const auto&... zf) { (fn(zf), ...); }, *f); };
+    Line line{std::get<0>(*f).keys[0], tested, nullptr, nullptr, nullptr, nullptr};
+    line.print = [each](engine::json_text::Writer& w, const Game& g) {
+        const auto zms = managers(g);
+        w.begin_object();
+        for (std::size_t z = 0; z < zms.size(); ++z)
+            each([&](const auto& zf) {
+                zf.quoted[z].print(w, zf.keys[z]);
+                zf.field.print_value(w, *zms[z]);
+            });
+        w.end_object();
+    };
+    line.to_json = [each](const Game& g) {
+        const auto zms = managers(g);
+        nlohmann::ordered_json j = nlohmann::ordered_json::object();
+        for (std::size_t z = 0; z < zms.size(); ++z)
+            each([&](const auto& zf) { j[zf.keys[z]] = zf.field.value(*zms[z]); });
+        return j;
+    };
+    line.read = [each, after_read](Game& g, const nlohmann::json& saved, const std::string& where) {
+        const auto zms = managers(g);
+        for (std::size_t z = 0; z < zms.size(); ++z) {
+            each([&](const auto& zf) { zf.field.take(saved, *zms[z], where, zf.keys[z]); });
+            if (after_read) after_read(*zms[z]);
+        }
+    };
+    line.dump_zone = [each](const ZoneManager& zone, nlohmann::ordered_json& out) {
+        each([&](const auto& zf) { out[std::string(zf.field.key)] = zf.field.value(zone); });
+    };
     return line;
 }
 
-void read_zone_line(Game& g, const std::vector<ZoneField>& fields, sj::FieldReader& r) {
-    const auto zms = managers(g);
-    for (std::size_t z = 0; z < zms.size(); ++z)
-        for (const ZoneField& f : fields) {
-            long long v = 0;
-            if (r.integer(f.keys[z], v, f.lo, f.hi)) f.set(*zms[z], v);
+// A record of named entries (booster counts, crop availability, quests, achievements): its
+// keys are its own table, so a new booster or achievement is one key where the record is made.
+template <class Record>
+Line entries_line(std::string marker, int tested, Record& (*record)(const Game&),
+                  void (*read)(Game&, const nlohmann::json&, const std::string&) = nullptr) {
+    Line line{std::move(marker),
+              tested,
+              [record](engine::json_text::Writer& w, const Game& g) {
+                  w.begin_object();
+                  for (const auto& [k, v] : record(g).entries()) w.field_text(k, v);
+                  w.end_object();
+              },
+              [record](const Game& g) { return record(g).to_json(); },
+              nullptr,
+              nullptr};
+    if constexpr (requires(Record & r, const nlohmann::json& j, const std::string& w) { r.read(j, w); }) {
+        if (!read) {
+            line.read = [record](Game& g, const nlohmann::json& saved, const std::string& where) {
+                record(g).read(saved, where);
+            };
+            return line;
         }
+    }
+    line.read = read;
+    return line;
 }
 
 // The cart line: a null timer is a cart at home, and any other timer one that is away.
-void read_cart_line(Game& g, sj::FieldReader& r) {
-    const auto zms = managers(g);
-    for (std::size_t z = 0; z < zms.size(); ++z) {
-        ZoneManager& zm = *zms[z];
-        const std::string& timer_key = cart_fields()[0].keys[z];
-        if (const auto* t = r.find(timer_key); t && t->is_null()) {
-            zm.travel_timer = 0;
-        } else {
-            long long v = 0;
-            if (r.integer(timer_key, v, 0, MAX_SECONDS)) zm.travel_timer = static_cast<int>(v);
-        }
-        for (std::size_t i = 1; i < cart_fields().size(); ++i) {
-            const ZoneField& f = cart_fields()[i];
-            long long v = 0;
-            if (r.integer(f.keys[z], v, f.lo, f.hi)) f.set(zm, v);
-        }
-        // A cart with money on it is away even at 0 seconds: it left in the second before the
-        // game closed, and taking it for home would let the next sending replace its load.
-        zm.travel_flag =
-            zm.travel_timer != 0 || zm.travel_m_silver > 0 || zm.travel_m_gold > 0 || zm.travel_m_gems > 0;
-    }
+// A cart with money on it is away even at 0 seconds: it left in the second before the game
+// closed, and taking it for home would let the next sending replace its load.
+void cart_after_read(ZoneManager& z) {
+    z.travel_flag =
+        z.travel_timer != 0 || z.travel_m_silver > 0 || z.travel_m_gold > 0 || z.travel_m_gems > 0;
 }
 
-void print_zone_line(engine::json_text::Writer& w, const Game& g, const std::vector<ZoneField>& fields) {
-    const auto zms = managers(g);
-    w.begin_object();
-    for (std::size_t z = 0; z < zms.size(); ++z)
-        for (const ZoneField& f : fields) w.field_text(f.keys[z], f.get(*zms[z]));
-    w.end_object().end_line();
+// The file, line by line in the order written. The markers are tested in the order the
+// `tested` column gives (a line is known by the first marker it holds).
+const std::vector<Line>& file_lines() {
+    using Z = ZoneManager;
+    static const std::vector<Line> table = [] {
+        std::vector<Line> t;
+        t.push_back(player_record_line(1));
+        t.push_back(zone_line(2, nullptr, per_zone<&Z::compost>("{}_compost", "compost", 0, MAX_COMPOST)));
+        t.push_back(zone_line(3, nullptr, per_zone<&Z::shop_level>("{}_shop", "shop_level", 0, 2)));
+        t.push_back(zone_line(4, nullptr,
+                              per_zone<&Z::worker_assigned_to_compost>(
+                                  "comp_{}_worker", "worker_assigned_to_compost", 0, MAX_WORKER_ID)));
+        t.push_back(
+            zone_line(7, nullptr, per_zone<&Z::compost_level>("{}_compost_level", "compost_level", 0, 2)));
+        t.push_back(
+            zone_line(8, nullptr, per_zone<&Z::factory_level>("{}_factory_level", "factory_level", -1, 3)));
+        t.push_back(zone_line(5, nullptr,
+                              per_zone<&Z::worker_assigned_to_factory>(
+                                  "fact_{}_worker", "worker_assigned_to_factory", 0, MAX_WORKER_ID)));
+        t.push_back(zone_line(
+            6, cart_after_read,
+            ZoneField("{}_travel_time",
+                      whole<&Z::travel_timer>("travel_timer", 0, MAX_SECONDS).null_reads_as_empty()),
+            per_zone<&Z::travel_m_silver>("{l}_m_silver", "travel_m_silver", 0, MAX_MONEY),
+            per_zone<&Z::travel_m_gold>("{l}_m_gold", "travel_m_gold", 0, MAX_MONEY),
+            per_zone<&Z::travel_m_gems>("{l}_m_gems", "travel_m_gems", 0, MAX_MONEY)));
+        t.push_back(zone_line(
+            9, nullptr, per_zone<&Z::quest_stage>("{}_quest_stage", "quest_stage", -MAX_STAGE, MAX_STAGE)));
+        t.push_back(entries_line<Availability>(
+            "p_tomato", 10, [](const Game& g) -> Availability& { return g.PlantDatabase->availability; },
+            [](Game& g, const nlohmann::json& saved, const std::string&) {
+                g.PlantDatabase->load_availability(saved);
+            }));
+        t.push_back(entries_line<FlagRecord>(
+            "45", 17, [](const Game& g) -> FlagRecord& { return g.QuestManager->quests_complete; }));
+        t.push_back(entries_line<CounterRecord>(
+            "q_travel_time", 11, [](const Game& g) -> CounterRecord& { return g.Global->tokens_quant; }));
+        t.push_back(entries_line<CounterRecord>(
+            "travel_time", 12, [](const Game& g) -> CounterRecord& { return g.Global->tokens_timers; }));
+        t.push_back(entries_line<CounterRecord>("travel_time_max", 16, [](const Game& g) -> CounterRecord& {
+            return g.Global->tokens_timers_max;
+        }));
+        t.push_back(entries_line<CounterRecord>("bt_farm_shop", 13, [](const Game& g) -> CounterRecord& {
+            return g.Global->building_time_buildings;
+        }));
+        t.push_back(entries_line<FlagRecord>(
+            AchievementManager::ID_achievementFirstCrop, 14,
+            [](const Game& g) -> FlagRecord& { return g.AchievementManager->achievements_unlocked; }));
+        t.push_back(entries_line<CounterRecord>("ach_crops", 15, [](const Game& g) -> CounterRecord& {
+            return g.AchievementManager->achievements_progress;
+        }));
+        return t;
+    }();
+    return table;
 }
 
-template <class Entries>
-void print_entries(engine::json_text::Writer& w, const Entries& entries) {
-    w.begin_object();
-    for (const auto& [k, v] : entries) w.field_text(k, v);
-    w.end_object().end_line();
+// The lines in the order the reader tests their markers.
+const std::vector<const Line*>& lines_as_tested() {
+    static const std::vector<const Line*> order = [] {
+        std::vector<const Line*> o;
+        for (const Line& l : file_lines()) o.push_back(&l);
+        std::stable_sort(o.begin(), o.end(),
+                         [](const Line* a, const Line* b) { return a->tested < b->tested; });
+        return o;
+    }();
+    return order;
 }
 
 }  // namespace
 
-// The same lines as player_data_lines() below, printed without building them first.
 void SaveLoadManager::write_player_data(engine::json_text::TextBuffer& out) const {
-    const Global& gl = *game_.Global;
-    const PlayerData& pd = gl.player_data;
-    const auto& zl = zone_lines();
     engine::json_text::Writer w(out);
-    w.begin_object()
-        .field("silver", pd.silver)
-        .field("gold", pd.gold)
-        .field("gems", pd.gems)
-        .field("level", pd.level)
-        .field("current_exp", pd.current_exp)
-        .field("exp_to_next_level", pd.exp_to_next_level)
-        .field("travel_timer_max", pd.travel_timer_max)
-        .field("autosell", pd.autosell)
-        .field("rewarded_chest_here", pd.rewarded_chest_here)
-        .field("rewarded_timer", pd.rewarded_timer)
-        .end_object()
-        .end_line();
-    for (std::size_t i = 0; i < 6; ++i) print_zone_line(w, game_, zl[i]);
-    print_zone_line(w, game_, cart_fields());
-    print_zone_line(w, game_, zl[6]);
-    print_entries(w, game_.PlantDatabase->availability.entries());
-    print_entries(w, game_.QuestManager->quests_complete.entries());
-    print_entries(w, gl.tokens_quant.entries());
-    print_entries(w, gl.tokens_timers.entries());
-    print_entries(w, gl.tokens_timers_max.entries());
-    print_entries(w, gl.building_time_buildings.entries());
-    print_entries(w, game_.AchievementManager->achievements_unlocked.entries());
-    print_entries(w, game_.AchievementManager->achievements_progress.entries());
+    for (const Line& l : file_lines()) {
+        l.print(w, game_);
+        w.end_line();
+    }
 }
 
 std::vector<nlohmann::ordered_json> SaveLoadManager::player_data_lines() const {
-    const Global& gl = *game_.Global;
-    const auto& zl = zone_lines();
-    std::vector<nlohmann::ordered_json> lines;
-    lines.reserve(17);
-    lines.push_back(to_json(gl.player_data));  // 1
-    for (std::size_t i = 0; i < 5; ++i)        // 2 to 6: compost, shop, compost worker, levels
-        lines.push_back(write_zone_line(game_, zl[i]));
-    lines.push_back(write_zone_line(game_, zl[5]));                              // 7: factory workers
-    lines.push_back(write_zone_line(game_, cart_fields()));                      // 8
-    lines.push_back(write_zone_line(game_, zl[6]));                              // 9: quest stages
-    lines.push_back(game_.PlantDatabase->availability.to_json());                // 10
-    lines.push_back(game_.QuestManager->quests_complete.to_json());              // 11
-    lines.push_back(gl.tokens_quant.to_json());                                  // 12
-    lines.push_back(gl.tokens_timers.to_json());                                 // 13
-    lines.push_back(gl.tokens_timers_max.to_json());                             // 14
-    lines.push_back(gl.building_time_buildings.to_json());                       // 15
-    lines.push_back(game_.AchievementManager->achievements_unlocked.to_json());  // 16
-    lines.push_back(game_.AchievementManager->achievements_progress.to_json());  // 17
-    return lines;
+    std::vector<nlohmann::ordered_json> out;
+    out.reserve(file_lines().size());
+    for (const Line& l : file_lines()) out.push_back(l.to_json(game_));
+    return out;
 }
 
 bool SaveLoadManager::apply_player_data_line(const nlohmann::json& line) {
-    Global& gl = *game_.Global;
     const std::string where = std::string(SAVE_PATH) + file_name(PLAYER_DATA_SAVEFILE_NAME);
-    sj::FieldReader r(line, where);
-    const auto& zl = zone_lines();
-    // The line is known by the first of these keys it holds, tested in this order.
-    if (r.has("silver")) {
-        PlayerData pd;  // the line replaces the record whole: what it lacks takes the start value
-        read_player_data(line, pd);
-        gl.set_player_data(pd);
-    } else if (r.has("farm_compost")) {
-        read_zone_line(game_, zl[0], r);
-    } else if (r.has("farm_shop")) {
-        read_zone_line(game_, zl[1], r);
-    } else if (r.has("comp_farm_worker")) {
-        read_zone_line(game_, zl[2], r);
-    } else if (r.has("fact_farm_worker")) {
-        read_zone_line(game_, zl[5], r);
-    } else if (r.has("farm_travel_time")) {
-        read_cart_line(game_, r);
-    } else if (r.has("farm_compost_level")) {
-        read_zone_line(game_, zl[3], r);
-    } else if (r.has("farm_factory_level")) {
-        read_zone_line(game_, zl[4], r);
-    } else if (r.has("farm_quest_stage")) {
-        read_zone_line(game_, zl[6], r);
-    } else if (r.has("p_tomato")) {
-        game_.PlantDatabase->load_availability(line);
-    } else if (r.has("q_travel_time")) {
-        gl.tokens_quant.read(line, where);
-    } else if (r.has("travel_time")) {
-        gl.tokens_timers.read(line, where);
-    } else if (r.has("bt_farm_shop")) {
-        gl.building_time_buildings.read(line, where);
-    } else if (r.has(AchievementManager::ID_achievementFirstCrop)) {
-        game_.AchievementManager->achievements_unlocked.read(line, where);
-    } else if (r.has("ach_crops")) {
-        game_.AchievementManager->achievements_progress.read(line, where);
-    } else if (r.has("travel_time_max")) {
-        gl.tokens_timers_max.read(line, where);
-    } else if (r.has("45")) {
-        game_.QuestManager->quests_complete.read(line, where);
-    } else {
-        engine::log_line("needed keys not found in savefile");
-        return false;
-    }
-    return true;
+    if (line.is_object())
+        for (const Line* l : lines_as_tested())
+            if (line.contains(l->marker)) {
+                l->read(game_, line, where);
+                return true;
+            }
+    engine::log_line("needed keys not found in savefile");
+    return false;
+}
+
+void SaveLoadManager::dump_zone_fields(const ZoneManager& zone, nlohmann::ordered_json& out) {
+    for (const Line& l : file_lines())
+        if (l.dump_zone) l.dump_zone(zone, out);
 }
 
 bool SaveLoadManager::Load_player_Data() {

@@ -12,6 +12,7 @@ namespace orvik {
 
 class Game;
 class Operations;
+class ZoneManager;
 
 // The six local save files. Every writer rewrites its whole file from the records as they
 // are now; every reader trusts nothing it reads: a bad line is logged and skipped, a bad value
@@ -77,6 +78,8 @@ public:
     std::vector<nlohmann::ordered_json> player_data_lines() const;
     // Applies one line of "pd.frm"; false (logged) when it is none of the 17.
     bool apply_player_data_line(const nlohmann::json& line);
+    // The zone's fields that "pd.frm" keeps, under the names the driver's dump gives them.
+    static void dump_zone_fields(const ZoneManager& zone, nlohmann::ordered_json& out);
 
     // The texts of "pd.frm" and "psv.frm", appended to `out`: what the clock writes every second,
     // printed straight from the records. They are byte for byte the dump of

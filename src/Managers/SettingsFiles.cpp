@@ -4,6 +4,7 @@
 #include "Managers/Global.h"
 #include "Managers/SaveLoadManager.h"
 #include "Managers/WorkersManager.h"
+#include "engine/FieldTable.h"
 #include "engine/Log.h"
 #include "engine/SafeJson.h"
 
@@ -27,17 +28,23 @@ void SaveLoadManager::Load_configure() {
     }
 }
 
+namespace {
+
+// "dt.frm": the date and time of the last daily check. Only "day" is used.
+constexpr auto DATE_FIELDS = [] {
+    using namespace engine::fields;
+    using engine::Date;
+    return table(whole<&Date::year>("year", 1, 99999), whole<&Date::month>("month", 1, 12),
+                 whole<&Date::day>("day", 1, 31), whole<&Date::hour>("hour", 0, 23),
+                 whole<&Date::minute>("minute", 0, 59), whole<&Date::second>("second", 0, 60));
+}();
+
+}  // namespace
+
 std::optional<nlohmann::ordered_json> SaveLoadManager::date_line() const {
     const auto& d = game_.Global->current_date;
     if (!d) return std::nullopt;
-    nlohmann::ordered_json j;
-    j["year"] = d->year;
-    j["month"] = d->month;
-    j["day"] = d->day;
-    j["hour"] = d->hour;
-    j["minute"] = d->minute;
-    j["second"] = d->second;
-    return j;
+    return DATE_FIELDS.to_json(*d);
 }
 
 void SaveLoadManager::Load_date() {
@@ -45,15 +52,12 @@ void SaveLoadManager::Load_date() {
     if (!lines) return;
     const std::string where = std::string(SAVE_PATH) + file_name(DATE_SAVEFILE_NAME);
     for (const auto& line : *lines) {
-        sj::FieldReader r(line, where);
         engine::Date d;
-        if (!r.has("day")) continue;
-        if (!r.integer("day", d.day, 1, 31)) continue;  // the one field the daily check uses
-        r.integer("year", d.year, 1, 99999);
-        r.integer("month", d.month, 1, 12);
-        r.integer("hour", d.hour, 0, 23);
-        r.integer("minute", d.minute, 0, 59);
-        r.integer("second", d.second, 0, 60);
+        if (!line.contains("day")) continue;
+        bool day = false;  // the one field the daily check uses
+        DATE_FIELDS.with("day", [&](const auto& f) { day = f.take(line, d, where); });
+        if (!day) continue;
+        DATE_FIELDS.read(line, d, where);
         game_.Global->loaded_date = d;  // the last such line counts
     }
 }

@@ -1,6 +1,7 @@
 // The zone's state as the driver dumps it, and its operations reachable by name.
 #include "Managers/Game.h"
 #include "Managers/Operations.h"
+#include "Managers/SaveLoadManager.h"
 #include "Managers/ZoneLinks.h"
 #include "Managers/ZoneManager.h"
 #include "Plot_nodes/plotNode.h"
@@ -11,18 +12,8 @@ namespace orvik {
 
 nlohmann::json ZoneManager::dump_zone() const {
     nlohmann::ordered_json z;
-    z["compost"] = compost;
-    z["compost_level"] = compost_level;
-    z["shop_level"] = shop_level;
-    z["factory_level"] = factory_level;
-    z["worker_assigned_to_compost"] = worker_assigned_to_compost;
-    z["worker_assigned_to_factory"] = worker_assigned_to_factory;
-    z["travel_timer"] = travel_timer;
+    SaveLoadManager::dump_zone_fields(*this, z);  // the saved ones, from the save file's table
     z["travel_flag"] = travel_flag;
-    z["travel_m_silver"] = travel_m_silver;
-    z["travel_m_gold"] = travel_m_gold;
-    z["travel_m_gems"] = travel_m_gems;
-    z["quest_stage"] = quest_stage;
     z["quest_here"] = quest_here;
     z["plots"] = nlohmann::ordered_json::array();
     for (const auto& p : farm_plots) z["plots"].push_back(p.getData());

@@ -4,6 +4,7 @@
 #include <random>
 
 #include "CaseNames.h"
+#include "LongGame.h"
 #include "Managers/AchievementManager.h"
 #include "Managers/Global.h"
 #include "Managers/PlantDatabase.h"
@@ -19,83 +20,10 @@ namespace {
 
 using nlohmann::json;
 using orvik::testing::FlakyStore;
+using orvik::testing::play_a_long_game;
+using orvik::testing::Saved;
+using orvik::testing::saved_state;
 using orvik::testing::TestGame;
-
-std::vector<orvik::ZoneManager*> zones(orvik::Game& g) {
-    return {g.FarmManager.get(), g.PlaneManager.get(), g.CaveManager.get()};
-}
-
-// Moves every saved value away from its start value, as a long game would.
-void play_a_long_game(orvik::Game& g) {
-    auto& gl = *g.Global;
-    gl.player_data.silver = 12345;
-    gl.player_data.gold = 67;
-    gl.player_data.gems = 8;
-    gl.player_data.level = 14;
-    gl.player_data.current_exp = 99;
-    gl.player_data.exp_to_next_level = 2318;
-    gl.player_data.travel_timer_max = 15;
-    gl.player_data.autosell = true;
-    gl.player_data.rewarded_chest_here = true;
-    gl.player_data.rewarded_timer = 17;
-    gl.settings.sfx = false;
-    gl.settings.not_login_to_GPG = true;
-    gl.settings.tutorial_stage = 1337;
-    gl.settings.sound_play = false;
-    gl.settings.connect_to_GPG = false;
-    gl.settings.review_flag = 1;
-    int k = 1;
-    for (auto* rec :
-         {&gl.tokens_quant, &gl.tokens_timers, &gl.tokens_timers_max, &gl.building_time_buildings})
-        for (auto& [key, value] : rec->entries()) value = k++;
-    int z = 0;
-    for (auto* zm : zones(g)) {
-        ++z;
-        zm->compost = 10 + z;
-        zm->set_shop_level(z % 3);
-        zm->worker_assigned_to_compost = 20 + z;
-        zm->compost_level = z - 1;
-        zm->factory_level = z;
-        zm->worker_assigned_to_factory = 30 + z;
-        zm->travel_timer = 5 * z;
-        zm->travel_m_silver = 100 * z;
-        zm->travel_m_gold = 10 * z;
-        zm->travel_m_gems = z;
-        zm->quest_stage = 99 + z;
-        for (auto& p : zm->farm_plots) {
-            p.plot_state = orvik::PLOT_STATE::FERTILIZED;
-            p.plant_ID = "p_carrot";
-            p.plant_growtime = 12;
-            p.inner_timer = 4.5;
-            p.fence_type = 1;
-            p.fertilized = true;
-            p.plant_stage = 1;
-            p.plant_max_stage = 3;
-            p.worker_assigned_id = z;
-            p.prev_state = orvik::PLOT_STATE::PLANTED;
-        }
-    }
-    for (const auto& [id, on] : std::vector(g.PlantDatabase->availability.entries()))
-        g.PlantDatabase->availability.set(id, !on);
-    g.QuestManager->quests_complete.set("3", true);
-    g.QuestManager->quests_complete.set("45", true);
-    g.AchievementManager->achievements_unlocked.set(orvik::AchievementManager::ID_achievementFirstCrop, true);
-    for (auto& [key, value] : g.AchievementManager->achievements_progress.entries()) value = k++;
-    auto& s = *g.SaveLoadManager;
-    s.Save_player_data();
-    s.Save_Data();
-    s.Save_configure();
-}
-
-struct Saved {
-    std::vector<nlohmann::ordered_json> pd, plots;
-    nlohmann::json settings;
-    bool operator==(const Saved&) const = default;
-};
-Saved saved_state(orvik::Game& g) {
-    return {g.SaveLoadManager->player_data_lines(), g.SaveLoadManager->gather_save_data(),
-            to_json(g.Global->settings)};
-}
 
 // Every number written as a real, as a file that went through another program once.
 json as_reals(const json& v) {
@@ -150,11 +78,14 @@ TEST(SaveFiles, PlayerDataInAnyOrderAndWithRealsLoadsTheSame) {
     std::shuffle(pd.begin(), pd.end(), rng);
     std::vector<json> plots;
     for (const auto& l : before.plots) plots.push_back(as_reals(json(l)));
+    std::vector<json> slots;
+    for (const auto& l : before.slots) slots.push_back(as_reals(json(l)));
 
     auto store = engine::make_memory_file_store();
     store->write("pd.frm", lines_of(pd));
     store->write("psv.frm", lines_of(plots));
     store->write("cfg.frm", lines_of({as_reals(before.settings)}));
+    store->write("fctry.frm", lines_of(slots));
     TestGame g(store.get());
     EXPECT_EQ(saved_state(*g), before);
 }
