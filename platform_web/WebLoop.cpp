@@ -19,9 +19,8 @@ double WebLoop::step(double now) {
     clock_running_ = true;
     last_ = now;
     app_.frame(dt);
-    auto& tree = app_.tree();
-    if (tree.take_dirty()) pacer_.request_redraw();
-    pacer_.set_animating(tree.take_animating());
+    if (app_.take_redraw()) pacer_.request_redraw();
+    pacer_.set_animating(app_.take_animating());
     if (pacer_.should_draw(now)) {
         draw();
         pacer_.drew(now);
@@ -31,7 +30,7 @@ double WebLoop::step(double now) {
 
 void WebLoop::draw() {
     canvas_.begin_frame();
-    app_.tree().draw(canvas_);
+    app_.draw(canvas_);
     canvas_.end_frame();
     ++frames_drawn_;
 }
@@ -54,7 +53,7 @@ void WebLoop::pointer_down(std::int64_t pointer, float x, float y) {
 void WebLoop::pointer_up(std::int64_t pointer, float x, float y) {
     auto point = gesture_.release(pointer, logical(x, y));
     if (!point) return;
-    app_.tree().tap(*point);
+    app_.tap(*point);
     pacer_.request_redraw();
 }
 

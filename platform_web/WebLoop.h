@@ -1,9 +1,9 @@
 #pragma once
 #include <cstdint>
 
+#include "engine/App.h"
 #include "platform/FramePacer.h"
 #include "platform/TapGesture.h"
-#include "platform_web/WebApp.h"
 #include "platform_web/WebCanvas.h"
 
 namespace platform_web {
@@ -13,7 +13,7 @@ namespace platform_web {
 // changed or moves, at most 60 times a second, and taps judged by press and release.
 class WebLoop {
 public:
-    WebLoop(WebApp& app, WebCanvas& canvas) : app_(app), canvas_(canvas) {}
+    WebLoop(engine::App& app, WebCanvas& canvas) : app_(app), canvas_(canvas) {}
 
     // One step at `now` seconds; returns how long the page may wait before the next one.
     double step(double now);
@@ -37,7 +37,7 @@ private:
     void draw();
     std::optional<engine::Vec2> logical(float x, float y) const;
 
-    WebApp& app_;
+    engine::App& app_;
     WebCanvas& canvas_;
     platform::FramePacer pacer_;
     platform::TapGesture gesture_;

@@ -1,5 +1,6 @@
-// orvik on the web: the platform services of the page, one Game, and the entry points the
-// page's JavaScript calls. The page starts this once the saved files are back in /save.
+// orvik on the web: the platform services of the page, one Game (driven as an engine::App),
+// and the entry points the page's JavaScript calls. The page starts this once the saved
+// files are back in /save.
 #include <emscripten/emscripten.h>
 
 #include <memory>
@@ -22,20 +23,6 @@ namespace {
 constexpr const char* SAVE_DIR = "/save";
 constexpr const char* DATA_DIR = "/data";
 
-class GameApp : public platform_web::WebApp {
-public:
-    explicit GameApp(orvik::Game& game) : game_(game) {}
-    void frame(double dt) override { game_.frame(dt); }
-    engine::SceneTree& tree() override { return game_.tree(); }
-    bool close_top_screen() override { return game_.close_top_screen(); }
-    void on_background() override { game_.on_background(); }
-    void on_focus_regained() override { game_.on_focus_regained(); }
-    std::string dump() const override { return game_.dump().dump(); }
-
-private:
-    orvik::Game& game_;
-};
-
 // Everything the page runs on, for as long as the page lives.
 struct Page {
     platform_web::WebFiles files{engine::make_disk_file_store(SAVE_DIR)};
@@ -44,7 +31,6 @@ struct Page {
     platform_web::WebUrlOpener urls;
     platform_web::WebCanvas canvas;
     std::unique_ptr<orvik::Game> game;
-    std::unique_ptr<GameApp> app;
     std::unique_ptr<platform_web::WebLoop> loop;
     std::string answer;  // the last text handed to the page
 };
@@ -86,7 +72,7 @@ EMSCRIPTEN_KEEPALIVE void orvik_audio_ready(int rate) {
 // Read-only views for tests and measurements: the driver's dump, where a node takes taps,
 // and drawing the current frame again (to time it).
 EMSCRIPTEN_KEEPALIVE const char* orvik_dump() {
-    page->answer = page->app->dump();
+    page->answer = page->game->dump().dump();
     return page->answer.c_str();
 }
 EMSCRIPTEN_KEEPALIVE const char* orvik_tap_point(const char* path) {
@@ -114,8 +100,7 @@ int main() {
     services.data_dir = DATA_DIR;
     page->game = std::make_unique<orvik::Game>(services);
     page->game->start();
-    page->app = std::make_unique<GameApp>(*page->game);
-    page->loop = std::make_unique<platform_web::WebLoop>(*page->app, page->canvas);
+    page->loop = std::make_unique<platform_web::WebLoop>(*page->game, page->canvas);
     orvik_js_start();
     return 0;
 }
