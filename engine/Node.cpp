@@ -59,16 +59,30 @@ std::vector<Node*> draw_order(const Node& n) {
     return kids;
 }
 
-void collect_visible_draw_order(Node& n, std::vector<Visit>& out) {
+struct Layered {
+    Node* node;
+    int layer;
+};
+
+void collect_layered(Node& n, int layer, std::vector<Layered>& out) {
     if (!n.visible() || n.is_queued_for_deletion()) return;
-    out.push_back({&n, n.liveness()});
-    for (Node* c : draw_order(n)) collect_visible_draw_order(*c, out);
+    out.push_back({&n, layer});
+    for (Node* c : draw_order(n)) collect_layered(*c, c->layer_or(layer), out);
 }
 
-void draw_subtree(Node& n, Canvas& canvas) {
-    if (!n.visible() || n.is_queued_for_deletion()) return;
-    n.draw(canvas);
-    for (Node* c : draw_order(n)) draw_subtree(*c, canvas);
+// Visible nodes in the order they draw: by layer, and within a layer in tree order.
+std::vector<Layered> layered_order(Node& root) {
+    std::vector<Layered> out;
+    collect_layered(root, root.layer_or(0), out);
+    auto by_layer = [](const Layered& a, const Layered& b) { return a.layer < b.layer; };
+    if (!std::is_sorted(out.begin(), out.end(), by_layer)) std::stable_sort(out.begin(), out.end(), by_layer);
+    return out;
+}
+
+std::vector<Visit> collect_visible_draw_order(Node& root) {
+    std::vector<Visit> out;
+    for (const Layered& l : layered_order(root)) out.push_back({l.node, l.node->liveness()});
+    return out;
 }
 
 void mute_subtree(Node& n) {
@@ -228,6 +242,19 @@ void Node::queue_free() {
     }
 }
 
+void Node::set_layer(int layer) {
+    if (has_layer_ && layer_ == layer) return;
+    has_layer_ = true;
+    layer_ = layer;
+    if (tree_) tree_->mark_dirty();
+}
+
+int Node::layer() const {
+    for (const Node* n = this; n; n = n->parent_)
+        if (n->has_layer_) return n->layer_;
+    return 0;
+}
+
 Vec2 Node::global_position() const {
     Vec2 p = position;
     for (const Node* n = parent_; n; n = n->parent_) p = p + n->position;
@@ -319,12 +346,17 @@ void SceneTree::flush_frees() {
 }
 
 void SceneTree::draw(Canvas& canvas) {
-    draw_subtree(*root_, canvas);
+    for (const Layered& l : layered_order(*root_)) l.node->draw(canvas);
+}
+
+std::vector<Node*> SceneTree::drawn_in_order() const {
+    std::vector<Node*> out;
+    for (const Layered& l : layered_order(*root_)) out.push_back(l.node);
+    return out;
 }
 
 bool SceneTree::tap(Vec2 logical_point) {
-    std::vector<Visit> order;
-    collect_visible_draw_order(*root_, order);
+    std::vector<Visit> order = collect_visible_draw_order(*root_);
     for (auto it = order.rbegin(); it != order.rend(); ++it) {
         if (!still_here(*it, this) || !it->node->is_visible_in_tree()) continue;
         if (it->node->hit_test(logical_point) && it->node->on_tap(logical_point)) {
@@ -336,8 +368,7 @@ bool SceneTree::tap(Vec2 logical_point) {
 }
 
 Node* SceneTree::hit(Vec2 logical_point) const {
-    std::vector<Visit> order;
-    collect_visible_draw_order(*root_, order);
+    std::vector<Visit> order = collect_visible_draw_order(*root_);
     for (auto it = order.rbegin(); it != order.rend(); ++it)
         if (it->node->hit_test(logical_point)) return it->node;
     return nullptr;

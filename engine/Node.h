@@ -63,6 +63,13 @@ public:
     // Nodes draw in tree order (parent first, then children in order); a higher
     // z_index among siblings draws later and is tapped first.
     int z_index = 0;
+    // A node of a higher layer draws over every node of a lower one, and is tapped before
+    // them, wherever the two stand in the tree (menus over a dimmed world, screens over
+    // everything). A node without a layer of its own is in its parent's; the root's is 0.
+    void set_layer(int layer);
+    int layer() const;
+    // Its own layer, or `inherited` when it has none.
+    int layer_or(int inherited) const { return has_layer_ ? layer_ : inherited; }
 
     // Called once when the node first enters a started tree; children before parents.
     // A node added to a tree that has already started becomes ready inside add_child.
@@ -86,6 +93,8 @@ private:
     std::vector<std::unique_ptr<Node>> children_;
     std::vector<std::string> groups_;
     bool visible_ = true;
+    bool has_layer_ = false;
+    int layer_ = 0;
     bool queued_free_ = false;
     bool ready_done_ = false;
 };
@@ -110,8 +119,11 @@ public:
     // The end of a frame on its own: queued frees, then deferred calls (process_frame ends with it).
     void end_frame();
     void flush_frees();
-    // Visible nodes in tree order, siblings by z_index; a hidden node hides its subtree.
+    // Visible nodes by layer, then in tree order with siblings by z_index; a hidden node
+    // hides its subtree.
     void draw(Canvas& canvas) override;
+    // The visible nodes in the order they draw: the last one is on top.
+    std::vector<Node*> drawn_in_order() const;
     // Gives the tap to the top-most visible node whose hit_test answers; true when taken.
     bool tap(Vec2 logical_point);
     // The top-most visible node under a point, or nullptr.

@@ -35,9 +35,9 @@ SIM
 
 scene build_menu_boosters <<'SIM'
 call Global.open_build_menu
-press /root/World/UI/build_menu/Panel/button_size
+press /root/World/Farm/build_menu/build_menu/Panel/button_size
 frame 30
-press /root/World/UI/build_menu/Panel/Tokens_panel/shop_token/Button
+press /root/World/Farm/build_menu/build_menu/Panel/Tokens_panel/shop_token/Button
 tick 3
 SIM
 

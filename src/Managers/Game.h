@@ -67,8 +67,8 @@ public:
     void on_focus_regained() override;
     void on_background() override;
     void on_quit() override;
-    // The back key (Escape on the desktop): closes the top-most open screen, or else the
-    // open plot menus. False when nothing was open.
+    // The back key (Escape on the desktop): the top-most screen's own cancelling control
+    // acts (closing it, or every plot menu). False when nothing acted.
     bool close_top_screen() override;
     // The rest of engine::App is the tree's.
     void draw(engine::Canvas& canvas) override { tree_.draw(canvas); }

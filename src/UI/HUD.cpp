@@ -3,6 +3,7 @@
 #include "Managers/Game.h"
 #include "Managers/Global.h"
 #include "UI/GameLinks.h"
+#include "UI/Layers.h"
 #include "UI/ScreenTexts.h"
 #include "UI/Style.h"
 
@@ -29,6 +30,8 @@ constexpr float BAR_GAP = 8;
 }  // namespace
 
 HUD::HUD(orvik::Game& game) : Control("HUD", {engine::LOGICAL_WIDTH, HEIGHT}), game_(game) {
+    // Over the darkened zone of build mode, under every screen.
+    set_layer(layers::HUD);
     auto* strip = make_child<engine::Panel>("Strip", engine::Vec2{696, 132}, style::hud_fill);
     strip->position = {12, 10};
     strip->border_color = style::hud_border;

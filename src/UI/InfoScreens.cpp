@@ -129,4 +129,11 @@ void Review_question::_on_REW_LATER() {
     close();
 }
 
+bool Review_question::cancel() {
+    // After "Not really" the answer is given: Later would take it back.
+    if (not_enjoy_->visible()) return false;
+    _on_REW_LATER();
+    return true;
+}
+
 }  // namespace UI

@@ -13,6 +13,10 @@ class Credits_screen : public Screen {
 public:
     explicit Credits_screen(orvik::Game& game);
     void _on_background_tapped();
+    bool cancel() override {
+        _on_background_tapped();
+        return true;
+    }
 
 private:
     orvik::Game& game_;
@@ -41,6 +45,8 @@ public:
     void _on_REW_OK();
     void _on_REW_NAH();
     void _on_REW_LATER();
+    // "Later" while the player has not answered; once answered, the screen closes by itself.
+    bool cancel() override;
 
     engine::Node* question_panel() const { return question_; }
     engine::Node* review_panel() const { return review_; }

@@ -21,6 +21,10 @@ public:
     void init(const std::string& info_id);
     void _on_Close_button_pressed();
     void _on_dark_bg_gui_input();
+    bool cancel() override {
+        _on_Close_button_pressed();
+        return true;
+    }
 
     std::string icon_token_build = UI::icon_token_build;
     std::string icon_token_travel = UI::icon_token_travel;

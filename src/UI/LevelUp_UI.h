@@ -24,6 +24,11 @@ public:
     void ready() override;
     void should_i_show_unlocked_node();
     void close_UI() { close(); }
+    // Its close control.
+    bool cancel() override {
+        close_UI();
+        return true;
+    }
     void destroy_self() { close(); }
 
     bool show_unlocked = false;

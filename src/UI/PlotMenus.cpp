@@ -25,8 +25,8 @@ constexpr float MENU_TOP = -8;
 
 // ---- level_needed_for_plot ----
 
-level_needed_for_plot::level_needed_for_plot(orvik::Game&)
-    : Screen("level_needed_for_plot", "UI/level_needed_for_plot") {
+level_needed_for_plot::level_needed_for_plot(orvik::Game& game)
+    : PlotMenu(game, "level_needed_for_plot", "UI/level_needed_for_plot") {
     // Over the plot's own level pill, under its lock.
     auto* board = add_board(*this, "Board", {10, 84, PLOT - 20, 54});
     board->blocks_taps = false;  // a sign: nothing to press, the plot keeps its taps
@@ -39,7 +39,7 @@ void level_needed_for_plot::init(int lvl) {
 
 // ---- buy_plot_ui ----
 
-buy_plot_ui::buy_plot_ui(orvik::Game& game) : Screen("buy_plot_ui", "UI/buy_plot_ui"), game_(game) {
+buy_plot_ui::buy_plot_ui(orvik::Game& game) : PlotMenu(game, "buy_plot_ui", "UI/buy_plot_ui") {
     constexpr float W = 200, H = 164;
     auto* board = add_board(*this, "Board", {(PLOT - W) / 2, (PLOT - H) / 2, W, H});
     price_ = board->make_child<PriceRow>("Price", engine::Vec2{W - 12, 48});
@@ -72,7 +72,7 @@ void buy_plot_ui::_on_buy_button_pressed() {
 
 // ---- ocuppied_plot ----
 
-ocuppied_plot::ocuppied_plot(orvik::Game& game) : Screen("ocuppied_plot", "UI/ocuppied_plot"), game_(game) {
+ocuppied_plot::ocuppied_plot(orvik::Game& game) : PlotMenu(game, "ocuppied_plot", "UI/ocuppied_plot") {
     board_ = add_board(*this, "Board", {MENU_X, MENU_TOP, MENU_W, 3 * PAD + 2 * THUMB});
 
     plant_section_ = board_->make_child<engine::Control>("Plant_section", engine::Vec2{HALF_W, THUMB});

@@ -4,7 +4,7 @@
 
 #include "Managers/GlobalRecords.h"
 #include "UI/MenuParts.h"
-#include "UI/Screen.h"
+#include "UI/PlotMenu.h"
 #include "UI/Style.h"
 #include "UI/Widgets.h"
 #include "Zones/Zone.h"
@@ -18,7 +18,7 @@ class Game;
 namespace UI {
 
 // Over a locked plot: the level from which it can be bought.
-class level_needed_for_plot : public Screen {
+class level_needed_for_plot : public PlotMenu {
 public:
     explicit level_needed_for_plot(orvik::Game& game);
     void init(int lvl);
@@ -29,7 +29,7 @@ private:
 };
 
 // Over a plot for sale: its price and the buy control, which follows the balance.
-class buy_plot_ui : public Screen, public FollowsMoney {
+class buy_plot_ui : public PlotMenu, public FollowsMoney {
 public:
     explicit buy_plot_ui(orvik::Game& game);
 
@@ -44,7 +44,6 @@ public:
     PriceRow* price_row() const { return price_; }
 
 private:
-    orvik::Game& game_;
     int plot_id_ = 0;
     orvik::Zone zone_id_ = orvik::Zone::FARM;
     orvik::Price price_value_{};
@@ -53,7 +52,7 @@ private:
 };
 
 // Over an owned plot. Empty: plant, assign, fence. Planted: dig up, assign, fence.
-class ocuppied_plot : public Screen {
+class ocuppied_plot : public PlotMenu {
 public:
     explicit ocuppied_plot(orvik::Game& game);
 
@@ -79,7 +78,6 @@ public:
 private:
     void fit_board();
 
-    orvik::Game& game_;
     int plot_id_ = 0;
     orvik::Zone zone_id_ = orvik::Zone::FARM;
     std::optional<orvik::Price> upgrade_price_;

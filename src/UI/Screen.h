@@ -24,6 +24,10 @@ public:
         if (!is_queued_for_deletion()) queue_free();
     }
 
+    // Escape (the phone's back key) while this screen is on top: what its own cancelling
+    // control does. A screen without one ignores it and answers false.
+    virtual bool cancel() { return false; }
+
 private:
     std::string template_path_;
 };

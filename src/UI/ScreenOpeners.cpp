@@ -12,6 +12,7 @@
 #include "UI/GameLinks.h"
 #include "UI/HUD.h"
 #include "UI/Item_Info.h"
+#include "UI/Layers.h"
 #include "UI/LevelUp_UI.h"
 #include "UI/Quest_UI/Quest_UI.h"
 #include "UI/Quest_UI/Quest_complete_UI.h"
@@ -156,14 +157,28 @@ engine::Node* open_info_UI(orvik::Game& game, const std::string& id) {
 }
 
 engine::Node* open_build_menu(orvik::Game& game) {
+    auto* world = game.world();
+    if (!world) return nullptr;
+    for (orvik::ZoneRoot* zone_root : world->zone_roots())
+        if (zone_root->is_visible_in_tree())
+            if (engine::Node* building = zone_root->find_child("build_menu"))
+                return open_build_menu(game, *building);
+    engine::log_line("no build-menu building is shown to open the build menu on");
+    return nullptr;
+}
+
+engine::Node* open_build_menu(orvik::Game& game, engine::Node& building) {
     auto menu = game.UiPrefabs->instance_as<build_menu>("build_menu");
     if (!menu) return nullptr;
-    return attach_screen(game, std::move(menu));
+    // The menu belongs to the building, so it hides with its zone, but covers the screen.
+    menu->position = engine::Vec2{0, 0} - building.global_position();
+    return building.add_child(std::move(menu));
 }
 
 void build_presentation(orvik::Game& game) {
     auto* world = game.world();
     if (!world) return;
+    if (world->ui()) world->ui()->set_layer(layers::SCREENS);
     add_sound_players(*world);
     for (orvik::ZoneRoot* zone_root : world->zone_roots()) {
         if (!zone_root->find_child("dark_BG_holder"))

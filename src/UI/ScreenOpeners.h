@@ -53,8 +53,10 @@ engine::Node* open_Restart_UI(orvik::Game& game);
 // The game service's own list of achievements.
 void show_achievements_list(orvik::Game& game);
 
-// The build menu, opened by a tap on a zone's build-menu building.
+// The build menu over a build-menu building (by default the shown zone's), opened by a
+// tap on it.
 engine::Node* open_build_menu(orvik::Game& game);
+engine::Node* open_build_menu(orvik::Game& game, engine::Node& building);
 
 // The HUD, the darkening holders and the sound players: the presentation part of the
 // world, built with it.

@@ -14,13 +14,24 @@ std::string last_part(std::string_view path) {
     return std::string(slash == std::string_view::npos ? path : path.substr(slash + 1));
 }
 
+// Shows nothing and offers nothing, so Escape takes it away.
+class PlaceholderScreen : public Screen {
+public:
+    using Screen::Screen;
+    bool cancel() override {
+        close();
+        return true;
+    }
+};
+
 }  // namespace
 
 // Stands for a template that is not built yet: it is created, attached and removed
 // like the real one would be, and shows nothing.
 std::unique_ptr<engine::Node> make_placeholder(std::string_view template_path, bool screen) {
     engine::log_line("template " + std::string(template_path) + " is a placeholder: it is not built yet");
-    if (screen) return std::make_unique<Screen>(last_part(template_path), std::string(template_path));
+    if (screen)
+        return std::make_unique<PlaceholderScreen>(last_part(template_path), std::string(template_path));
     return std::make_unique<engine::Node>(last_part(template_path));
 }
 

@@ -7,7 +7,7 @@
 
 namespace UI {
 
-UI_darken_BG::UI_darken_BG(orvik::Game& game) : Screen("UI_darken_BG", "UI/UI_darken_BG"), game_(game) {}
+UI_darken_BG::UI_darken_BG(orvik::Game& game) : PlotMenu(game, "UI_darken_BG", "UI/UI_darken_BG") {}
 
 void UI_darken_BG::draw(engine::Canvas& canvas) {
     canvas.fill_rect({0, 0, engine::LOGICAL_WIDTH, engine::LOGICAL_HEIGHT}, COLOR);
@@ -24,7 +24,7 @@ bool UI_darken_BG::on_tap(engine::Vec2) {
 
 dark_BG_holder::dark_BG_holder(orvik::Game& game, orvik::ZoneManager& zone)
     : Node("dark_BG_holder"), game_(game), zone_(zone) {
-    // Drawn before the zone's objects, tapped after them.
+    // First among the zone's children: under the menus of its layer.
     z_index = -1000;
     connect_darken_BG_signal();
 }

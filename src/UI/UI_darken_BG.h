@@ -1,5 +1,5 @@
 #pragma once
-#include "UI/Screen.h"
+#include "UI/PlotMenu.h"
 #include "engine/Receiver.h"
 
 namespace orvik {
@@ -9,9 +9,10 @@ class ZoneManager;
 
 namespace UI {
 
-// The dimming behind the menus of build mode and the worker-assignment mode. It
-// covers the whole view; a tap on it closes every plot menu, itself among them.
-class UI_darken_BG : public Screen {
+// The dimming behind the menus of build mode and the worker-assignment mode. It covers
+// the whole view, over the zone's plots and buildings, so they take no taps; a tap on it
+// closes every plot menu, itself among them.
+class UI_darken_BG : public PlotMenu {
 public:
     explicit UI_darken_BG(orvik::Game& game);
 
@@ -20,15 +21,11 @@ public:
     bool on_tap(engine::Vec2 p) override;
 
     static constexpr engine::Color COLOR{10, 14, 30, 150};
-
-private:
-    orvik::Game& game_;
 };
 
 // Keeps the darkened background of its zone: it creates one whenever the zone manager
-// opens one of the whole-zone modes. It stands first among its zone root's children,
-// so the ground dims while the plots and buildings with their menus stay bright and
-// take their taps before it.
+// opens one of the whole-zone modes. It stands first among its zone root's children, so
+// in the menus' layer it is drawn under every menu of the zone and over all the rest.
 class dark_BG_holder : public engine::Node {
 public:
     dark_BG_holder(orvik::Game& game, orvik::ZoneManager& zone);

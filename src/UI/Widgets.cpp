@@ -11,11 +11,24 @@ Backdrop::Backdrop(std::string name, engine::Color fill)
     border_width = 0;
     corner_radius = 0;
     blocks_taps = true;
+    add_to_group(GROUP);
 }
 
 bool Backdrop::on_tap(engine::Vec2) {
     tapped.emit();
     return true;
+}
+
+void Backdrop::draw(engine::Canvas& canvas) {
+    if (tree()) {
+        const auto all = tree()->get_nodes_in_group(GROUP);
+        for (auto it = all.rbegin(); it != all.rend(); ++it)
+            if ((*it)->is_visible_in_tree()) {
+                if (*it != this) return;  // a screen over this one dims for both
+                break;
+            }
+    }
+    Panel::draw(canvas);
 }
 
 TextBlock::TextBlock(std::string name, std::string text, engine::Vec2 size, float font_size,

@@ -11,12 +11,16 @@
 namespace UI {
 
 // A full-screen dark background behind a screen. It takes every tap that misses the
-// screen's controls, so nothing behind it answers, and tells the screen.
+// screen's controls, so nothing behind it answers, and tells the screen. Of screens
+// stacked on each other only the top one's backdrop darkens: what is behind it is dimmed
+// once, not darker with every screen.
 class Backdrop : public engine::Panel {
 public:
+    static constexpr const char* GROUP = "backdrops";
     explicit Backdrop(std::string name, engine::Color fill);
     engine::Signal<> tapped;
     bool on_tap(engine::Vec2) override;
+    void draw(engine::Canvas& canvas) override;
 };
 
 // Text on as many lines as its width needs, broken between words.

@@ -8,6 +8,7 @@
 #include "Managers/UiPrefabs.h"
 #include "UI/GameLinks.h"
 #include "UI/Item_Info.h"
+#include "UI/Layers.h"
 #include "UI/ScreenOpeners.h"
 #include "UI/Style.h"
 #include "UI/Widgets.h"
@@ -20,6 +21,7 @@ constexpr float CARD_H = 1130;
 }  // namespace
 
 build_menu::build_menu(orvik::Game& game) : Screen("build_menu", "UI/build_menu"), game_(game) {
+    set_layer(layers::SCREENS);
     build_layout();
 }
 

@@ -34,6 +34,10 @@ public:
     engine::Node* open_info_UI(const std::string& id);
 
     void _on_close_button_pressed();
+    bool cancel() override {
+        _on_close_button_pressed();
+        return true;
+    }
     void _on_TextureRect_gui_input();
     void _on_build_button_pressed();
     void _on_button_pressed();

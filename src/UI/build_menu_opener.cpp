@@ -8,10 +8,10 @@
 
 namespace UI {
 
-engine::Node* on_build_building_tapped(orvik::Game& game) {
+engine::Node* on_build_building_tapped(orvik::Game& game, engine::Node& building) {
     game.SoundManager->play_click_sound();
     links::tutorial(game).on(orvik::TutorialEvent::BuildBuildingTapped);
-    return open_build_menu(game);
+    return open_build_menu(game, building);
 }
 
 bool build_menu_opener::hit_test(engine::Vec2 p) const {
@@ -19,7 +19,7 @@ bool build_menu_opener::hit_test(engine::Vec2 p) const {
 }
 
 bool build_menu_opener::on_tap(engine::Vec2) {
-    on_build_building_tapped(game_);
+    if (parent()) on_build_building_tapped(game_, *parent());
     return true;
 }
 

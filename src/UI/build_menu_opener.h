@@ -9,7 +9,7 @@ namespace UI {
 
 // What a tap on a zone's build-menu building does: the click, the tutorial's steps
 // that the tap moves on, and the build menu.
-engine::Node* on_build_building_tapped(orvik::Game& game);
+engine::Node* on_build_building_tapped(orvik::Game& game, engine::Node& building);
 
 // Makes the build-menu building it is attached to answer taps with the build menu. It
 // takes the building's own outline, so the building's look may change freely.

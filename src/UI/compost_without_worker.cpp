@@ -21,7 +21,7 @@ constexpr int SHOP_TOP = 2;
 }  // namespace
 
 compost_without_worker::compost_without_worker(orvik::Game& game)
-    : Screen("compost_without_worker", "UI/compost_without_worker"), game_(game) {
+    : PlotMenu(game, "compost_without_worker", "UI/compost_without_worker") {
     board_ = add_board(*this, "Board", {0, 0, WIDTH, 2 * THUMB + 3 * PAD});
     content_ = board_->make_child<engine::Control>("Content", engine::Vec2{WIDTH - 2 * PAD, THUMB});
     content_->position = {PAD, PAD};

@@ -4,7 +4,7 @@
 
 #include "Managers/GlobalRecords.h"
 #include "UI/MenuParts.h"
-#include "UI/Screen.h"
+#include "UI/PlotMenu.h"
 #include "Zones/Zone.h"
 
 namespace orvik {
@@ -15,7 +15,7 @@ namespace UI {
 
 // The upgrade menu of a compost heap (plot 9), a factory (5) or a shop (15): the price
 // of the next level and, for the heap and the factory, the worker post.
-class compost_without_worker : public Screen {
+class compost_without_worker : public PlotMenu {
 public:
     static constexpr float WIDTH = 236;
 
@@ -42,7 +42,6 @@ private:
     void show_price(const char* what, int level, std::optional<orvik::Price> price);
     void fit();
 
-    orvik::Game& game_;
     int plot_id_ = 0;
     orvik::Zone zone_id_ = orvik::Zone::FARM;
     std::optional<orvik::Price> price_;

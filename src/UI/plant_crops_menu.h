@@ -25,6 +25,10 @@ public:
     std::vector<plant_menu::plant_button*> plants_buttons;
 
     void _on_background_pressed();
+    bool cancel() override {
+        _on_background_pressed();
+        return true;
+    }
     engine::Panel* card() const { return card_; }
     void ready() override;
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -255,6 +256,39 @@ TEST(SceneTreeInput, TopMostVisibleTakesTheTap) {
     EXPECT_EQ(raised->taps, 1);
     EXPECT_EQ(tree.hit({10, 10}), nullptr);
     EXPECT_FALSE(tree.tap({500, 500}));
+}
+
+// A menu deep in the world stands over a dimming drawn before it in a higher layer, and
+// both stand over the world's other objects, whatever their place in the tree.
+TEST(SceneTreeInput, HigherLayersDrawAndTakeTapsFirstWhereverTheyStand) {
+    SceneTree tree;
+    tree.start();
+    auto* zone = tree.root().make_child<Node>("Zone");
+    auto* dim = zone->make_child<Pad>("dim", Rect{0, 0, 100, 100});
+    dim->set_layer(1);
+    auto* plot = zone->make_child<Pad>("plot", Rect{0, 0, 40, 40});
+    auto* menu = plot->make_child<Pad>("menu", Rect{0, 0, 20, 20});
+    menu->set_layer(1);
+    auto* late = zone->make_child<Pad>("late", Rect{0, 0, 100, 100}, false);
+    auto* screens = tree.root().make_child<Node>("UI");
+    screens->set_layer(2);
+    auto* sign = menu->make_child<Node>("sign");
+
+    EXPECT_EQ(sign->layer(), 1) << "a node without its own layer is in its parent's";
+    EXPECT_EQ(late->layer(), 0);
+    const std::vector<Node*> order = tree.drawn_in_order();
+    auto at = [&](const Node* n) { return std::find(order.begin(), order.end(), n) - order.begin(); };
+    EXPECT_LT(at(late), at(dim));
+    EXPECT_LT(at(plot), at(dim));
+    EXPECT_LT(at(dim), at(menu)) << "within a layer, tree order";
+    EXPECT_LT(at(sign), at(screens));
+
+    EXPECT_TRUE(tree.tap({10, 10}));
+    EXPECT_EQ(menu->taps, 1);
+    EXPECT_TRUE(tree.tap({30, 30}));
+    EXPECT_EQ(dim->taps, 1) << "the dimming keeps the plot under it from its taps";
+    EXPECT_EQ(plot->taps, 0);
+    EXPECT_EQ(late->taps, 0);
 }
 
 TEST(SceneTreeDirty, StructureAndVisibilityMarkIt) {

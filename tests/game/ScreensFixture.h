@@ -96,6 +96,6 @@ private:
 };
 
 inline constexpr const char* HUD_PATH = "/root/World/UI/HUD";
-inline constexpr const char* MENU = "/root/World/UI/build_menu";
+inline constexpr const char* MENU = "/root/World/Farm/build_menu/build_menu";
 
 }  // namespace orvik::testing

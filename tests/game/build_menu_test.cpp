@@ -252,7 +252,10 @@ TEST_F(BuildMenuTest, ClosingControlsOpenTheirScreens) {
         frames();
         EXPECT_EQ(node(MENU), nullptr) << c.control;
         if (*c.opened) {
-            EXPECT_NE(node(c.opened), nullptr) << c.control;
+            auto* opened = node_as<UI::Screen>(c.opened);
+            ASSERT_NE(opened, nullptr) << c.control;
+            opened->close();  // the screen layer stands over the build menu opened next
+            frames();
         }
     }
     // The background closes it without a sound.

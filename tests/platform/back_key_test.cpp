@@ -1,4 +1,5 @@
-// The back key (Escape in the window) closes what is on top, one screen at a time.
+// The back key (Escape in the window) acts through the top screen's own cancelling
+// control, one screen at a time; a screen without one keeps it from those below.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -9,13 +10,28 @@
 
 namespace {
 
+// A screen whose cancelling control closes it.
+class Closable : public UI::Screen {
+public:
+    using Screen::Screen;
+    bool cancel() override {
+        close();
+        return true;
+    }
+};
+
 class BackKey : public ::testing::Test {
 protected:
     void SetUp() override { game_.start(); }
 
-    UI::Screen* open(const char* name, int z = 0) {
-        auto* s = static_cast<UI::Screen*>(
-            UI::attach_screen(game_, std::make_unique<UI::Screen>(name, std::string("UI/") + name)));
+    UI::Screen* open(const char* name, int z = 0, bool closable = true) {
+        std::string path = std::string("UI/") + name;
+        std::unique_ptr<UI::Screen> screen;
+        if (closable)
+            screen = std::make_unique<Closable>(name, path);
+        else
+            screen = std::make_unique<UI::Screen>(name, path);
+        auto* s = static_cast<UI::Screen*>(UI::attach_screen(game_, std::move(screen)));
         s->z_index = z;
         return s;
     }
@@ -44,6 +60,14 @@ TEST_F(BackKey, TheScreenDrawnOnTopGoesFirstAndHiddenOnesAreSkipped) {
     EXPECT_TRUE(raised->is_queued_for_deletion());
     EXPECT_FALSE(later->is_queued_for_deletion());
     EXPECT_FALSE(hidden->is_queued_for_deletion());
+}
+
+TEST_F(BackKey, AScreenWithoutACancellingControlIgnoresItAndShieldsThoseBelow) {
+    auto* below = open("Below");
+    auto* note = open("Note", 0, false);
+    EXPECT_FALSE(game_.close_top_screen());
+    EXPECT_FALSE(note->is_queued_for_deletion());
+    EXPECT_FALSE(below->is_queued_for_deletion());
 }
 
 TEST_F(BackKey, PressingTwiceInOneFrameClosesTwoScreens) {
