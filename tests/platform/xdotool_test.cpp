@@ -136,10 +136,13 @@ TEST_F(XdotoolSession, ClicksOpenBuildModeAndBuyTheFirstPlot) {
     const std::string display = ":" + std::to_string(n);
     xvfb_ = spawn({"/usr/bin/env", "Xvfb", display, "-screen", "0", "1080x1920x24", "-nolisten", "tcp"}, {});
     ASSERT_GT(xvfb_, 0);
-    for (int i = 0; i < 50 && !fs::exists("/tmp/.X11-unix/X" + std::to_string(n)); ++i)
-        std::this_thread::sleep_for(100ms);
-    if (!fs::exists("/tmp/.X11-unix/X" + std::to_string(n)))
-        GTEST_SKIP() << "Xvfb did not start on " << display;
+    // Its socket shows before it takes clients; on a busy machine only an answer tells.
+    bool up = false;
+    for (int i = 0; i < 100 && !up; ++i) {
+        up = run("DISPLAY=" + display + " xdotool getdisplaygeometry 2>/dev/null").has_value();
+        if (!up) std::this_thread::sleep_for(100ms);
+    }
+    if (!up) GTEST_SKIP() << "Xvfb did not start on " << display;
 
     dir_ = fs::temp_directory_path() / ("orvik-xdotool-" + std::to_string(getpid()));
     fs::create_directories(dir_);
