@@ -101,11 +101,12 @@ void shop::away() {
     if (cart_player_) cart_player_->play("away");
 }
 
-// The tutorial notes that a client has come (the first two).
 void shop::client_call() {
+    game_.Global->tutorial.on(TutorialEvent::ClientArrived);
     client_->walk_in();
 }
 void shop::client_summon() {
+    game_.Global->tutorial.on(TutorialEvent::ClientArrived);
     client_->iddle();
 }
 void shop::client_depart() {

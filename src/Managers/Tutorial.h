@@ -46,6 +46,7 @@ enum class TutorialEvent {
     LevelUp,
     GameStarted,  // the managers have loaded the saves
     // The trade lessons' events; their steps come with those lessons.
+    ClientArrived,        // a quest client has come to a shop (WaitForClient)
     ShopTapped,           // a shop object, before it hands a quest in (WaitForClient)
     GoodsSent,            // the shop screen has sent marked goods off (SellGoods)
     ClientButtonPressed,  // the shop screen's client button (OpenClient)
