@@ -210,6 +210,10 @@ void Global::send_factory_data_to_managers() {
     for (ZoneManager* z : game_.zone_managers()) z->load_factory();
 }
 
+void Global::update_factory_sprites() {
+    for (ZoneManager* z : game_.zone_managers()) z->update_factory_sprites();
+}
+
 std::vector<nlohmann::json> Global::plots_of(Zone zone_id) const {
     const std::string_view zone = zone_word(zone_id);
     std::vector<nlohmann::json> out;

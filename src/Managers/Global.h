@@ -209,6 +209,8 @@ public:
     void sell_shop_items(Zone zone_id);
     void update_travel_UI() { update_travel_UI_s.emit(); }
     void close_factory_UI() { close_factory_UI_s.emit(); }
+    // Every zone's factory object redraws.
+    void update_factory_sprites();
     void new_box_added_to_shop(const StackRef& item_ref) { add_box_to_shop.emit(item_ref); }
     template <class T>
     void connect_travel_UI_update(T& node) {

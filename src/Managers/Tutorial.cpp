@@ -22,6 +22,9 @@ constexpr TutorialStep STEPS[] = {
     {E::BuildBuildingTapped, S::OpenMenuToPlant, S::PressPlant},
     // The factory lesson starts with the money to build one.
     {E::BuildBuildingTapped, S::OpenMenuForFactory, S::BuildFactory, 700},
+    // ... and ends with the build, paying the speed booster the next lesson uses.
+    {E::FactoryBuildStarted, S::BuildFactory, S::OpenMenuForBoosters, 0, nullptr,
+     Global::TOKEN_PRODUCTION_SPEED},
     {E::BuildBuildingTapped, S::OpenMenuForBoosters, S::OpenBoosters},
     {E::BoostersButtonPressed, S::OpenBoosters, S::UseSpeedBooster},
     {E::SpeedBoosterPressed, S::UseSpeedBooster, S::Harvest},
@@ -38,6 +41,7 @@ constexpr TutorialShown MARKS[] = {
     {TutorialMark::BuildPointer, S::BuildFactory, S::BuildFactory},
     {TutorialMark::OpenBoostersPointer, S::OpenBoosters, S::UseSpeedBooster},
     {TutorialMark::GatherPointer, S::OpenMenuToBuild, S::WaitForClient},
+    {TutorialMark::FactoryPointer, S::BuildFactory, S::BuildFactory},
 };
 
 }  // namespace
@@ -72,12 +76,19 @@ void Tutorial::set_stage(TutorialStage stage) {
     game_.SaveLoadManager->Save_configure();
 }
 
+void Tutorial::give_booster(const char* kind) {
+    Global& g = *game_.Global;
+    g.tokens_quant.set(std::string("q_") + kind, g.check_if_token_available(kind) + 1);
+    game_.SaveLoadManager->Save_player_data();
+}
+
 bool Tutorial::on(TutorialEvent event) {
     const TutorialStage now = stage();
     for (const TutorialStep& step : STEPS) {
         if (step.event != event || step.from != now) continue;
         if (step.only_if && !step.only_if(game_)) continue;
         if (step.gift_silver > 0) game_.Global->give_money(step.gift_silver, 0, 0);
+        if (step.gift_booster) give_booster(step.gift_booster);
         set_stage(step.to);
         return true;
     }

@@ -43,6 +43,7 @@ enum class TutorialEvent {
     BuildButtonPressed,     // the build menu's build control
     BoostersButtonPressed,  // the build menu's booster panel control
     SpeedBoosterPressed,    // the build menu's production-speed booster
+    FactoryBuildStarted,    // the farm factory's build or upgrade has started
     LevelUp,
     GameStarted,  // the managers have loaded the saves
     // The trade lessons' events; their steps come with those lessons.
@@ -58,6 +59,7 @@ enum class TutorialMark {
     BuildPointer,         // at the build menu's build control
     OpenBoostersPointer,  // at the build menu's booster panel control
     GatherPointer,        // at a ripe farm plot
+    FactoryPointer,       // at the farm factory to build
 };
 
 // One move of the tutorial: the event at a stage leads to the next one, paying a gift first.
@@ -67,6 +69,7 @@ struct TutorialStep {
     TutorialStage to;
     long long gift_silver = 0;
     bool (*only_if)(const Game&) = nullptr;
+    const char* gift_booster = nullptr;  // one more booster of this kind in reserve
 };
 
 // Where a mark shows: every stage from `first` to `last`.
@@ -101,6 +104,8 @@ public:
     static std::span<const TutorialShown> marks();
 
 private:
+    void give_booster(const char* kind);
+
     Game& game_;
 };
 

@@ -1,6 +1,7 @@
 #include "Managers/ZoneLinks.h"
 
 #include "Managers/AchievementManager.h"
+#include "Managers/FactoryManager.h"
 #include "Managers/Game.h"
 #include "Managers/Global.h"
 #include "Managers/InventoryManager.h"
@@ -55,6 +56,9 @@ bool cloud_load_flag(const Game& game) {
 const Tutorial& tutorial(const Game& game) {
     return game.Global->tutorial;
 }
+Tutorial& tutorial(Game& game) {
+    return game.Global->tutorial;
+}
 
 std::string timer_text(const Game&, int seconds) {
     return Global::form_timer_string(seconds);
@@ -74,6 +78,10 @@ int random_quant(Game& game, int min, int max) {
 
 void add_item_to_inventory(Game& game, const std::string& item_id, int quantity, Zone zone) {
     game.InventoryManager->add_item_to_inventory(item_id, quantity, zone);
+}
+
+std::optional<int> take_item_from_inventory(Game& game, const std::string& item_id, int quantity) {
+    return game.InventoryManager->take_item_from_inventory(item_id, quantity);
 }
 
 void submit_to_quest(Game& game, const std::string& item_id, int quantity) {
@@ -120,12 +128,35 @@ int worker_level(const Game&, Zone, int) {
 std::string ach_crops_key(const Game&) {
     return AchievementManager::ACH_CROPS;
 }
+std::string ach_products_key(const Game&) {
+    return AchievementManager::ACH_PRODUCTS;
+}
+
+const Factory_Item_class* recipe_by_id(const Game& game, const std::string& rec_id) {
+    return game.FactoryManager->get_recipe_by_id(rec_id);
+}
+
+long long factory_countdown(const Game& game, Zone zone) {
+    return game.Global->get_building_upgrade_timers(Global::BUILDING_FACTORY, zone).value_or(0);
+}
+long long decrease_factory_countdown(Game& game, Zone zone) {
+    return game.Global->decrease_building_upgrade_timers(Global::BUILDING_FACTORY, zone).value_or(0);
+}
+void start_factory_countdown(Game& game, Zone zone) {
+    game.Global->start_building_upgrade(Global::BUILDING_FACTORY, zone);
+}
+void update_factory_sprites(Game& game) {
+    game.Global->update_factory_sprites();
+}
 
 void save_plots(Game& game) {
     game.SaveLoadManager->Save_Data();
 }
 void save_player_data(Game& game) {
     game.SaveLoadManager->Save_player_data();
+}
+void save_factory_data(Game& game) {
+    game.SaveLoadManager->Save_factory_Data();
 }
 void play_shov_sound(Game& game) {
     game.SoundManager->play_shov_sound();

@@ -9,7 +9,7 @@
 namespace orvik {
 
 ZoneManager::ZoneManager(Game& game, Zone zone) : game_(game), zone_(zone) {
-    make_factory_slots();
+    init_factory_on_ready();
 }
 
 ZoneManager::~ZoneManager() = default;
@@ -17,7 +17,7 @@ ZoneManager::~ZoneManager() = default;
 void ZoneManager::start() {
     collect_plot_nodes();
     build_records();
-    make_factory_slots();
+    init_factory_on_ready();
     try_to_autosell();
     check_for_connecting_ach_signals();
 }
@@ -50,15 +50,6 @@ void ZoneManager::build_records() {
         p.plot_type = node->plot_type;
         p.plot_state = node->plot_state;
         farm_plots.push_back(p);
-    }
-}
-
-void ZoneManager::make_factory_slots() {
-    factory_slots.clear();
-    for (int i = 1; i <= FACTORY_SLOT_COUNT; ++i) {
-        factorySlot s;
-        s.ID = i;
-        factory_slots.push_back(s);
     }
 }
 
@@ -172,32 +163,6 @@ void ZoneManager::set_shop_level(int level) {
     shop_level = level;
 }
 
-factorySlot* ZoneManager::get_slot_data(int slot_ID) {
-    for (auto& s : factory_slots)
-        if (s.ID == slot_ID) return &s;
-    return nullptr;
-}
-
-void ZoneManager::load_factory() {
-    load_factory_from(zone_links::saved_factory(game_, zone_));
-}
-
-void ZoneManager::load_factory_from(const std::vector<nlohmann::json>& saved) {
-    for (const auto& rec : saved) {
-        if (!rec.is_object()) continue;
-        auto zone = rec.find("zone");
-        auto id = rec.find("ID");
-        if (zone == rec.end() || !zone->is_string() || zone->get<std::string>() != facts().word) continue;
-        if (id == rec.end() || !id->is_number()) continue;
-        for (auto& s : factory_slots)
-            if (static_cast<double>(s.ID) == id->get<double>()) s.apply_saved(rec);
-    }
-}
-
-// The factory's production and construction count here once the factory rules are in.
-void ZoneManager::factory_on_timer() {
-    if (factory_construction_on_timer()) return;
-}
 // The posted workers of the shown zone act here once the worker rules are in.
 void ZoneManager::workers_timer() {}
 // Workers re-examine their posts here once the worker rules are in.

@@ -93,6 +93,8 @@ public:
     engine::Signal<> show_darken_BG;
     engine::Signal<std::string, int> ach_harvest_crop_for_achievement;
     engine::Signal<std::string, int> ach_factory_production_for_achievement;
+    // A finished product of the zone on screen: its picture and the units made.
+    engine::Signal<std::string, int> launch_factory_products;
 
     // Wave two of the start-up: collects the zone's plot objects and builds their records.
     void start();
@@ -105,6 +107,7 @@ public:
     void register_operations(Operations& ops);
     // The shop's and the client's operations among them.
     void register_shop_operations(Operations& ops);
+    void register_factory_operations(Operations& ops);
     // "FarmManager", "PlaneManager" or "CaveManager".
     std::string manager_name() const { return facts().manager; }
 
@@ -150,19 +153,52 @@ public:
     // --- shop, factory and cart state read by others ---
     int get_shop_level() const { return shop_level; }
     void set_shop_level(int level);
-    factorySlot* get_slot_data(int slot_ID);
-    const std::vector<factorySlot>& get_factory_data_for_saving() const { return factory_slots; }
-    void load_factory();
-    void load_factory_from(const std::vector<nlohmann::json>& saved);
 
     // --- building upgrades paid in the upgrade menus ---
     // The shop rises a level at once; the factory starts its timed build or upgrade.
     void upgrade_shop();
     void shop_upgrade_completed();
+
+    // --- the factory: its slots, its build and upgrades, its production step ---
+    // Eight fresh slots numbered 1 to 8, in place of any there were.
+    void init_factory_on_ready();
+    factorySlot* get_slot_data(int slot_number);
+    const std::vector<factorySlot>& get_factory_data_for_saving() const { return factory_slots; }
+    void load_factory();
+    // Each saved slot of this zone replaces the slot with its "ID"; a slot naming a recipe this
+    // zone does not make is left empty (logged).
+    void load_factory_from(const std::vector<nlohmann::json>& saved);
+    // Writes the recipe into the slot at progress 0; pause and no_res stay as they were.
+    void add_recipe_to_factory(const std::string& rec_id, int slot_id);
+    // Once a second: the build countdown, or else every slot's step.
+    void factory_on_timer();
+    // What a working slot counts this second: 1, the factory worker's bonus, and 1.5 more
+    // while the production-speed booster runs.
+    double factory_step() const;
+    // The visible side of a finished product: only in the zone on screen.
+    void set_factory_item_to_fly(const std::string& product_id, int quant);
+    // Starts the build or the next upgrade; false at the top level.
     bool upgrade_factory();
     void factory_upgrade_completed();
     // The factory's build countdown of one tick; true while it runs (the factory makes nothing then).
     bool factory_construction_on_timer();
+    void update_factory_sprites() { upgr_factory_sprite.emit(); }
+    void get_factory_node(engine::Node* node) { factory_node = node; }
+    // Ties the factory object to this zone's factory signals; the ties die with the object.
+    template <class T>
+    void connect_factory_menu_signal(T& node) {
+        open_factory_assign_worker.connect(node, "open_assign_menu",
+                                           [&node](int worker) { node.open_assign_menu(worker); });
+        upgr_factory_sprite.connect(node, "update_sprite", [&node] { node.update_sprite(); });
+        open_factory_menu.connect(node, "open_plot_menu", [&node] { node.open_plot_menu(); });
+        update_factory_upgrade_label.connect(node, "update_timer_label",
+                                             [&node] { node.update_timer_label(); });
+        start_factory_upgrade.connect(node, "building_in_progress", [&node] { node.building_in_progress(); });
+        stop_factory_upgrade.connect(node, "building_complete", [&node] { node.building_complete(); });
+        launch_factory_products.connect(node, "launch_products", [&node](std::string sprite, int quant) {
+            node.launch_products(sprite, quant);
+        });
+    }
 
     // --- the shop's cart (ZoneShop.cpp) ---
     // The trip step of the zone tick: one more second away, or back home with the money.
@@ -209,8 +245,7 @@ public:
     // The quest is handed in: the client walks away.
     void quest_complete();
 
-    // Hooks of the rules that the factory and worker code fill in; each does nothing yet.
-    void factory_on_timer();
+    // Hooks of the rules that the worker code fills in; each does nothing yet.
     void workers_timer();
     void check_workers_on_command();
     void check_for_worker_on_compost();
@@ -232,13 +267,13 @@ public:
 private:
     void collect_plot_nodes();
     void build_records();
-    void make_factory_slots();
     void save_plots();
     void redraw(int plot_ID);
     bool production_speed_active() const;
     bool double_production_active() const;
     int building_time() const;
     void growth_step(plotData& p, bool speed_booster);
+    void factory_slot_step(factorySlot& s, double step, bool doubled);
     void end_stage(plotData& p);
 
     Game& game_;

@@ -108,6 +108,7 @@ void ZoneManager::register_operations(Operations& ops) {
     });
     ops.add(me + "get_shop_level", [this](const Operations::Args&) { return get_shop_level(); });
     register_shop_operations(ops);
+    register_factory_operations(ops);
 }
 
 }  // namespace orvik

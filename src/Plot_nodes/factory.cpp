@@ -1,34 +1,49 @@
 #include "Plot_nodes/factory.h"
 
-#include "Buildings/Art.h"
+#include "Managers/FactoryManager.h"
 #include "Managers/Game.h"
 #include "Managers/Global.h"
+#include "Managers/SoundManager.h"
+#include "Managers/Tutorial.h"
 #include "Managers/ZoneManager.h"
+#include "Plot_nodes/FactoryLooks.h"
+#include "Plot_nodes/flying_item.h"
+#include "UI/ScreenOpeners.h"
 #include "UI/compost_without_worker.h"
+#include "engine/controls/Picture.h"
 
 namespace orvik::Plot_nodes {
 
 factory::factory(Game& game, Zone zone, engine::Rect b)
-    : RestingBuilding("factory", zone, b, "🏭", "Factory"), game_(game) {}
+    : RestingBuilding("factory", zone, b, "🏭", "Factory"), game_(game) {
+    add_to_group("factory");
+    make_child<FactoryLot>(zone_ID, box);
+    build = make_child<BuildSite>(zone_ID, box);
+    build->set_visible(false);
+    auto* pointer = make_child<engine::Picture>("tut_factory", "👇", engine::Vec2{72, 72});
+    pointer->position = {box.w / 2 - 36, -64};
+    pointer->set_visible(false);
+    tut_factory = pointer;
+}
 
 ZoneManager* factory::manager() const {
     return &game_.zone_manager(zone_ID);
 }
 
 long long factory::countdown() const {
-    auto t = game_.Global->get_building_upgrade_timers(Global::BUILDING_FACTORY, zone_ID);
-    return t ? *t : 0;
+    return game_.Global->get_building_upgrade_timers(Global::BUILDING_FACTORY, zone_ID).value_or(0);
+}
+
+bool factory::under_construction() const {
+    return countdown() > 0;
 }
 
 void factory::ready() {
     ZoneManager* m = manager();
     if (!m) return;
-    m->factory_node = this;
-    m->open_factory_menu.connect(*this, "open_plot_menu", [this] { open_plot_menu(); });
-    m->upgr_factory_sprite.connect(*this, "update_sprite", [this] { update_sprite(); });
-    m->update_factory_upgrade_label.connect(*this, "update_timer_label", [this] { update_timer_label(); });
-    m->start_factory_upgrade.connect(*this, "building_in_progress", [this] { building_in_progress(); });
-    m->stop_factory_upgrade.connect(*this, "building_complete", [this] { building_complete(); });
+    m->get_factory_node(this);
+    m->connect_factory_menu_signal(*this);
+    game_.Global->factory_timer.connect(*this, "on_Timer", [this] { on_Timer(); });
     if (countdown() > 0)
         building_in_progress();
     else
@@ -37,62 +52,85 @@ void factory::ready() {
 }
 
 void factory::open_plot_menu() {
+    // The tutorial points at the factory to build once build mode shows its menu.
+    if (game_.Global->tutorial.shows(TutorialMark::FactoryPointer)) tut_factory->set_visible(true);
     if (countdown() > 0) return;  // no menu while the build or upgrade runs
     UI::open_upgrade_menu(game_, *this, Global::PLOT_FACTORY, zone_ID, {box.w, box.h});
 }
 
+// The worker-assignment button comes with the worker rules; an unbuilt factory never offers one.
+void factory::open_assign_menu(int /*workerID*/) {}
+
 void factory::update_sprite() {
+    const ZoneManager* m = manager();
+    const int level = m ? m->factory_level : -1;
+    const bool building = countdown() > 0;
+    if (auto* lot = find_child(FactoryLot::name_for(zone_ID))) lot->set_visible(level < 0 && !building);
+    sprite_visible = level >= 0 && !building;
+    if (level >= 0) {
+        animation = zone_word(zone_ID) + std::to_string(level);
+        playing = game_.FactoryManager->check_if_factory_is_running(zone_ID);
+        if (!playing) frame = 0;
+    } else {
+        playing = false;
+        frame = 0;
+    }
+    if (tree()) tree()->mark_dirty();
+}
+
+void factory::on_Timer() {
+    if (!playing) return;
+    frame = (frame + 1) % FRAMES;
     if (tree()) tree()->mark_dirty();
 }
 
 void factory::update_timer_label() {
     timer_label = Global::form_timer_string(static_cast<double>(countdown()));
+    if (auto* site = dynamic_cast<BuildSite*>(build)) site->set_countdown(timer_label);
     if (tree()) tree()->mark_dirty();
 }
 
 void factory::building_in_progress() {
-    under_construction = true;
+    sprite_visible = false;
+    build->set_visible(true);
+    // The lot gives way to the site for good: a built factory never shows it again.
+    if (auto* lot = find_child(FactoryLot::name_for(zone_ID))) lot->queue_free();
     update_timer_label();
+    tut_factory->set_visible(game_.Global->tutorial.shows(TutorialMark::FactoryPointer));
 }
 
 void factory::building_complete() {
-    under_construction = false;
+    const ZoneManager* m = manager();
+    sprite_visible = m && m->factory_level >= 0;
+    build->set_visible(false);
     timer_label.clear();
     if (tree()) tree()->mark_dirty();
 }
 
-void factory::draw(engine::Canvas& c) {
-    const ZoneLook& look = zone_facts(zone_ID).look;
-    const engine::Rect r = box.translated(global_position());
+void factory::launch_products(const std::string& sprite, int quant) {
+    emit_action_signal_for_worker();
     const ZoneManager* m = manager();
-    const int level = m ? m->factory_level : -1;
-    const engine::Rect body{r.x + 8, r.y + 6, r.w - 16, r.h - 40};
-    if (under_construction || level < 0) {
-        // A fenced lot: a site with its countdown, or a plot waiting for its factory.
-        c.fill_rounded_rect(body, 14, look.path);
-        c.stroke_rect(body, 4, look.fence_wood);
-        for (float x = body.x + 10; x < body.x + body.w - 20; x += 34)
-            c.fill_rect({x, body.y + body.h - 18, 20, 10}, {240, 190, 40, 255});
-        c.glyph(under_construction ? "🏗️" : "🪧", {r.x + r.w / 2 - 40, body.y + 12, 80, 80});
-        if (under_construction && !timer_label.empty()) {
-            engine::Rect pill{r.x + r.w / 2 - 60, body.y + body.h - 56, 120, 36};
-            c.fill_rounded_rect(pill, 18, {30, 24, 18, 220});
-            c.text(timer_label, pill, 26, {255, 255, 255, 255});
-        }
+    const engine::Vec2 shop = m ? m->shop_coords : engine::Vec2{};
+    const engine::Vec2 start{box.w / 2 - 26, 20};
+    auto launch = [&](int direction) {
+        auto* item = make_child<Items::flying_item>(sprite, direction, shop);
+        item->position = start;
+    };
+    if (quant >= 2) {
+        launch(1);
+        launch(2);
     } else {
-        art::shadow(c, body);
-        c.fill_rect({body.x, body.y + 40, body.w, body.h - 40}, look.wall);
-        c.stroke_rect({body.x, body.y + 40, body.w, body.h - 40}, 3, look.trim);
-        // A saw-tooth roof, one tooth per level.
-        const int teeth = level + 2;
-        const float tw = body.w / static_cast<float>(teeth);
-        for (int i = 0; i < teeth; ++i) art::roof(c, {body.x + i * tw, body.y + 8, tw, 34}, look.roof);
-        c.fill_rect({body.x + body.w - 44, body.y - 4, 22, 50}, look.trim);  // the chimney
-        c.glyph("🏭", {r.x + r.w / 2 - 38, body.y + 52, 76, 76});
-        art::badge(c, {body.x + 22, body.y + 62}, 17, std::to_string(level + 1), look.roof,
-                   {255, 255, 255, 255});
+        launch(0);
     }
-    art::name_tag(c, r, "Factory", look);
+}
+
+bool factory::tap_factory() {
+    if (!is_visible_in_tree()) return false;
+    const ZoneManager* m = manager();
+    if (!m || m->factory_level < 0 || countdown() > 0) return true;
+    game_.SoundManager->play_click_sound();
+    UI::open_factory(game_, zone_ID);
+    return true;
 }
 
 }  // namespace orvik::Plot_nodes

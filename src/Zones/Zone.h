@@ -66,6 +66,12 @@ struct ZoneFacts {
     // What the level-up screen announces at unlock_level (nothing for the farm).
     const char* unlock_label;
     const char* unlock_picture;
+    // The factory: its rows of four slots (the farm's has two), whether its products count
+    // toward the current quest, and what lies on its lot before it is built.
+    int factory_rows;
+    bool products_count_for_quests;
+    const char* factory_lot;
+    const char* factory_lot_scattered;
     bool dirt_ground;                    // locked and for-sale plots stand on bare ground
     bool tutorial;                       // its plots carry the tutorial's pointer and hooks
     bool workers_wait_after_cloud_load;  // its root leaves the workers alone in a world rebuilt by a cloud

@@ -72,10 +72,13 @@ inline void play_a_long_game(orvik::Game& g) {
             p.build_time = 3;
             p.upgrade_needed = true;
         }
+        // A recipe of the zone's own: a slot naming another zone's is not loaded.
+        const char* const recipe[][2] = {
+            {"f_jam", "p_strawberry"}, {"p_butter", "p_milk"}, {"c_jelly", "c_jelly_berry"}};
         for (auto& s : zm->factory_slots) {
             s.slotID = 2;
-            s.productID = "f_jam";
-            s.ingredient_id = "p_strawberry";
+            s.productID = recipe[static_cast<int>(zm->zone())][0];
+            s.ingredient_id = recipe[static_cast<int>(zm->zone())][1];
             s.product_current_timer = 2.5;
             s.product_timer = 40;
             s.zone = orvik::zone_word(zm->zone());

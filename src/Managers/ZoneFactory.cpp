@@ -1,0 +1,167 @@
+// A zone's factory: eight slots, each turning one unit of its recipe's ingredient into one
+// product after the recipe's time, over and over; the timed build and upgrades, during which
+// nothing is made.
+#include "Items/Factory_Item_class.h"
+#include "Managers/Game.h"
+#include "Managers/Global.h"
+#include "Managers/Operations.h"
+#include "Managers/Tutorial.h"
+#include "Managers/ZoneLinks.h"
+#include "Managers/ZoneManager.h"
+#include "engine/Log.h"
+
+namespace orvik {
+
+namespace {
+
+constexpr int FACTORY_TOP_LEVEL = 3;
+constexpr double PRODUCTION_SPEED_BONUS = 1.5;
+
+}  // namespace
+
+void ZoneManager::init_factory_on_ready() {
+    factory_slots.clear();
+    for (int i = 1; i <= FACTORY_SLOT_COUNT; ++i) {
+        factorySlot s;
+        s.ID = i;
+        factory_slots.push_back(s);
+    }
+}
+
+factorySlot* ZoneManager::get_slot_data(int slot_number) {
+    if (slot_number < 1 || slot_number > static_cast<int>(factory_slots.size())) return nullptr;
+    return &factory_slots[static_cast<std::size_t>(slot_number - 1)];
+}
+
+void ZoneManager::load_factory() {
+    load_factory_from(zone_links::saved_factory(game_, zone_));
+}
+
+void ZoneManager::load_factory_from(const std::vector<nlohmann::json>& saved) {
+    for (const auto& rec : saved) {
+        if (!rec.is_object()) continue;
+        auto zone = rec.find("zone");
+        auto id = rec.find("ID");
+        if (zone == rec.end() || !zone->is_string() || zone->get<std::string>() != facts().word) continue;
+        if (id == rec.end() || !id->is_number_integer()) continue;
+        factorySlot* slot = get_slot_data(id->get<int>());
+        if (!slot) continue;
+        factorySlot loaded = *slot;
+        loaded.apply_saved(rec);
+        // A slot naming a recipe this zone does not make would take goods and deliver
+        // nothing, so it starts empty.
+        if (!loaded.productID.empty()) {
+            const Factory_Item_class* recipe = zone_links::recipe_by_id(game_, loaded.productID);
+            if (!recipe || recipe->zone != zone_) {
+                engine::log_line(manager_name() + ": saved slot " + std::to_string(slot->ID) +
+                                 " names no recipe " + loaded.productID + " of this zone; left empty");
+                continue;
+            }
+        }
+        *slot = loaded;
+    }
+}
+
+void ZoneManager::add_recipe_to_factory(const std::string& rec_id, int slot_id) {
+    factorySlot* slot = get_slot_data(slot_id);
+    const Factory_Item_class* recipe = zone_links::recipe_by_id(game_, rec_id);
+    if (!slot || !recipe) {
+        engine::log_line(manager_name() + ": no slot " + std::to_string(slot_id) + " or no recipe " + rec_id);
+        return;
+    }
+    // A product under way is dropped with its ingredient: choosing again is the player's call.
+    slot->productID = recipe->ID;
+    slot->ingredient_id = recipe->ingredient_ID;
+    slot->product_current_timer = 0;
+    slot->product_timer = recipe->production_time;
+    slot->zone = facts().word;
+}
+
+double ZoneManager::factory_step() const {
+    const double speed_bonus = production_speed_active() ? PRODUCTION_SPEED_BONUS : 0;
+    return 1 + worker_timer_bonus_to_factory + speed_bonus;
+}
+
+void ZoneManager::factory_on_timer() {
+    if (factory_construction_on_timer()) return;
+    const double step = factory_step();
+    const bool doubled = double_production_active();
+    for (factorySlot& s : factory_slots) factory_slot_step(s, step, doubled);
+}
+
+// One second of one slot. The second that takes the ingredient already counts; the product
+// is delivered on the second after the count reaches the recipe's time, even when paused.
+void ZoneManager::factory_slot_step(factorySlot& s, double step, bool doubled) {
+    if (s.productID.empty()) return;
+    if (s.product_current_timer == 0) {
+        if (s.paused) return;
+        const bool took = zone_links::take_item_from_inventory(game_, s.ingredient_id, 1).has_value();
+        if (took) s.product_current_timer += step;
+        s.no_res = !took;
+        zone_links::update_factory_sprites(game_);
+    } else if (s.product_current_timer >= s.product_timer) {
+        // No room in the shop: the product waits in its slot and tries again next second.
+        if (zone_links::shop_and_item_filled(game_, zone_, s.productID)) return;
+        const int n = doubled ? 2 : 1;
+        zone_links::add_item_to_inventory(game_, s.productID, n, zone_);
+        set_factory_item_to_fly(s.productID, n);
+        ach_factory_production_for_achievement.emit(zone_links::ach_products_key(game_), n);
+        if (facts().products_count_for_quests) zone_links::submit_to_quest(game_, s.productID, n);
+        s.product_current_timer = 0;
+    } else if (!s.paused) {
+        s.product_current_timer += step;
+    }
+}
+
+void ZoneManager::set_factory_item_to_fly(const std::string& product_id, int quant) {
+    if (!is_shown_zone()) return;
+    const Factory_Item_class* recipe = zone_links::recipe_by_id(game_, product_id);
+    zone_links::play_gather_sound(game_);
+    launch_factory_products.emit(recipe ? recipe->product_sprite : std::string(), quant);
+}
+
+bool ZoneManager::upgrade_factory() {
+    // The tutorial's factory lesson (the farm's) ends with the build it asked for.
+    if (facts().tutorial) zone_links::tutorial(game_).on(TutorialEvent::FactoryBuildStarted);
+    if (factory_level >= FACTORY_TOP_LEVEL) return false;
+    start_factory_upgrade.emit();
+    zone_links::start_factory_countdown(game_, zone_);
+    update_factory_upgrade_label.emit();
+    zone_links::save_player_data(game_);
+    return true;
+}
+
+void ZoneManager::factory_upgrade_completed() {
+    if (factory_level >= FACTORY_TOP_LEVEL) return;
+    factory_level += 1;
+    stop_factory_upgrade.emit();
+    zone_links::save_player_data(game_);
+    upgr_factory_sprite.emit();
+}
+
+bool ZoneManager::factory_construction_on_timer() {
+    if (zone_links::factory_countdown(game_, zone_) <= 0) return false;
+    // The label shows the time before this second passes, so a 10-second build ends on the tenth tick.
+    update_factory_upgrade_label.emit();
+    if (zone_links::decrease_factory_countdown(game_, zone_) <= 0) factory_upgrade_completed();
+    return true;
+}
+
+void ZoneManager::register_factory_operations(Operations& ops) {
+    const std::string me = manager_name() + ".";
+    ops.add(me + "upgrade_factory", [this](const Operations::Args&) { return upgrade_factory(); });
+    ops.add(me + "factory_on_timer", [this](const Operations::Args&) {
+        factory_on_timer();
+        return nlohmann::json(nullptr);
+    });
+    ops.add(me + "add_recipe_to_factory", [this](const Operations::Args& a) {
+        add_recipe_to_factory(arg_text(a, 0), static_cast<int>(arg_int(a, 1)));
+        return nlohmann::json(nullptr);
+    });
+    ops.add(me + "get_slot_data", [this](const Operations::Args& a) -> nlohmann::json {
+        const factorySlot* s = get_slot_data(static_cast<int>(arg_int(a, 0)));
+        return s ? nlohmann::json::parse(s->getData().dump()) : nlohmann::json(nullptr);
+    });
+}
+
+}  // namespace orvik
