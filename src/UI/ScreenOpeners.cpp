@@ -9,6 +9,7 @@
 #include "Managers/SoundManager.h"
 #include "Managers/UiPrefabs.h"
 #include "Managers/ZoneManager.h"
+#include "UI/Factory_UI.h"
 #include "UI/GameLinks.h"
 #include "UI/HUD.h"
 #include "UI/Item_Info.h"
@@ -93,8 +94,11 @@ engine::Node* open_quest_complete_UI(orvik::Game& game, const std::string& rewar
     screen->init(reward_sprite);
     return attach_screen(game, std::move(screen));
 }
-engine::Node* open_factory(orvik::Game& game, orvik::Zone) {
-    return open_entry(game, "factory_screen");
+engine::Node* open_factory(orvik::Game& game, orvik::Zone zone_ID) {
+    auto screen = game.UiPrefabs->instance_as<Factory_UI>("factory_screen");
+    if (!screen) return nullptr;
+    screen->init(zone_ID);
+    return attach_screen(game, std::move(screen));
 }
 engine::Node* open_rewarded_chest_UI(orvik::Game& game) {
     return open_entry(game, "rewarded_chest_UI");

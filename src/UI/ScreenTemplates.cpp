@@ -1,6 +1,7 @@
 #include "UI/ScreenTemplates.h"
 
 #include "Plot_nodes/flying_coin.h"
+#include "UI/Factory_UI.h"
 #include "UI/InfoScreens.h"
 #include "UI/Item_Info.h"
 #include "UI/LevelUp_UI.h"
@@ -29,6 +30,7 @@ void register_screen_templates(TemplateRegistry& registry) {
     registry.set_template<Quest_UI::Item_button>("UI/Quest_UI/Item_button");
     registry.set_template<Quest_UI::Quest_complete_UI>("UI/Quest_UI/Quest_complete_UI");
     register_plot_menu_templates(registry);
+    register_factory_templates(registry);
 }
 
 }  // namespace UI

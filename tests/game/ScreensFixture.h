@@ -84,6 +84,7 @@ protected:
     }
 
     Global& global() const { return *game->Global; }
+    engine::FileStore& files() const { return *files_; }
 
     RecordingAudio audio;
     engine::FixedCalendar calendar;
