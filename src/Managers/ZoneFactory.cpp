@@ -124,6 +124,11 @@ bool ZoneManager::upgrade_factory() {
     // The tutorial's factory lesson (the farm's) ends with the build it asked for.
     if (facts().tutorial) zone_links::tutorial(game_).on(TutorialEvent::FactoryBuildStarted);
     if (factory_level >= FACTORY_TOP_LEVEL) return false;
+    // A second start would restart the countdown and pay for one level twice.
+    if (zone_links::factory_countdown(game_, zone_) > 0) {
+        engine::log_line(manager_name() + ": the factory is already being built");
+        return false;
+    }
     start_factory_upgrade.emit();
     zone_links::start_factory_countdown(game_, zone_);
     update_factory_upgrade_label.emit();

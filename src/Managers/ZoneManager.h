@@ -177,7 +177,7 @@ public:
     double factory_step() const;
     // The visible side of a finished product: only in the zone on screen.
     void set_factory_item_to_fly(const std::string& product_id, int quant);
-    // Starts the build or the next upgrade; false at the top level.
+    // Starts the build or the next upgrade; false at the top level or while one runs.
     bool upgrade_factory();
     void factory_upgrade_completed();
     // The factory's build countdown of one tick; true while it runs (the factory makes nothing then).

@@ -166,10 +166,16 @@ TEST_F(Production, NothingIsMadeWhileTheFactoryIsBuildingOrUpgrading) {
     EXPECT_DOUBLE_EQ(slot(1).product_current_timer, 3);
 }
 
-TEST_F(Production, UpgradeStopsAtLevelThree) {
+TEST_F(Production, UpgradeStopsAtLevelThreeAndNeverRestartsARunningCountdown) {
     build(3);
     EXPECT_FALSE(zone().upgrade_factory());
     EXPECT_EQ(g->Global->get_building_upgrade_timers(Global::BUILDING_FACTORY, Zone::FARM).value_or(-1), 0);
+    build(1);
+    ASSERT_TRUE(zone().upgrade_factory());
+    ticks(4);
+    EXPECT_FALSE(zone().upgrade_factory());
+    ticks(6);
+    EXPECT_EQ(zone().factory_level, 2);
 }
 
 TEST_F(Production, AnotherRecipeRestartsTheSlotAndKeepsItsPause) {
