@@ -113,7 +113,7 @@ bool SaveLoadManager::Save_Workers_Data() {
     return write_lines(WORKERS_SAVEFILE_NAME, worker_lines(), false);
 }
 bool SaveLoadManager::Save_factory_Data() {
-    return write_lines(FACTORY_SAVEFILE_NAME, gather_factory_data(), false);
+    return write_printed(FACTORY_SAVEFILE_NAME, false, &SaveLoadManager::write_factory);
 }
 bool SaveLoadManager::Save_configure() {
     return write_lines(CONFIGURE_SAVEFILE_NAME, {configure_line()}, false);
@@ -130,9 +130,9 @@ bool SaveLoadManager::save_all(bool durable) {
     if (!loaded_) return false;
     bool ok = write_printed(PLAYER_DATA_SAVEFILE_NAME, durable, &SaveLoadManager::write_player_data);
     ok = write_printed(SAVE_FILE_NAME, durable, &SaveLoadManager::write_plots) && ok;
+    ok = write_printed(FACTORY_SAVEFILE_NAME, durable, &SaveLoadManager::write_factory) && ok;
     if (!durable) return ok;
-    // The other files keep what their own triggers last wrote (the factory file in particular
-    // is written only on a recipe choice or a pause); here that content is only synced.
+    // The other files keep what their own triggers last wrote; here that content is only synced.
     for (auto& [name, st] : files_)
         if (st.known && !st.durable) ok = write_file(name, st.last_content, true) && ok;
     return ok;
@@ -148,6 +148,7 @@ void SaveLoadManager::save_on_clock() {
     }
     Save_player_data();
     Save_Data();
+    Save_factory_Data();
 }
 
 bool SaveLoadManager::save_all_durable() {

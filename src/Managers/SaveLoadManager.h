@@ -47,7 +47,7 @@ public:
     bool Save_configure();
     bool Save_date();
 
-    // The clock's save (player data, then plots), once a tick. Every SYNC_EVERY_TICKS-th call
+    // The clock's save (player data, plots, factory slots), once a tick. Every SYNC_EVERY_TICKS-th call
     // also syncs every file to the disk.
     void save_on_clock();
     // The clock's save synced to the disk, with whatever the other files last received: the app
@@ -86,6 +86,8 @@ public:
     // player_data_lines() and gather_save_data(), one line each.
     void write_player_data(engine::json_text::TextBuffer& out) const;
     void write_plots(engine::json_text::TextBuffer& out) const;
+    // The text of "fctry.frm", the same way: byte for byte the dump of gather_factory_data().
+    void write_factory(engine::json_text::TextBuffer& out) const;
 
     // Writes one of the save files from the given lines (the cloud load writes the plot,
     // worker and slot files from its staging records this way, so the saves here stay in step).

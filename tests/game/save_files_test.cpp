@@ -329,16 +329,14 @@ TEST(SaveFiles, UnchangedFilesAreNotWrittenAgainAndTheClockSyncsOnceAMinute) {
     for (const auto& c : store.calls) EXPECT_TRUE(c.durable) << c.name;
 }
 
-TEST(SaveFiles, FactoryFileIsNotPartOfTheClockSave) {
+// A slot's count is lasting state too: written only on a choice or a pause, a restart would
+// take a product's ingredient again.
+TEST(SaveFiles, FactoryFileIsPartOfTheClockSave) {
     FlakyStore store;
     TestGame g(&store);
-    g->SaveLoadManager->Save_factory_Data();
-    const auto written = store.read("fctry.frm");
-    ASSERT_TRUE(written.has_value());
     g->FarmManager->factory_slots.at(0).product_current_timer = 42;
-    for (int i = 0; i < 2 * orvik::SaveLoadManager::SYNC_EVERY_TICKS; ++i) g->tick();
-    g->on_quit();
-    EXPECT_EQ(store.read("fctry.frm"), written);
+    g->tick();
+    EXPECT_NE(store.read("fctry.frm").value_or("").find("\"product_current_timer\":42"), std::string::npos);
 }
 
 }  // namespace
