@@ -115,7 +115,7 @@ def browser(web, build):
         cost()
         print(f"browser: busy farm              {cost():.2f} ms a frame")
         phone.tap("/root/World/Farm/build_menu")
-        phone.tap("/root/World/UI/build_menu/Panel/Build_Button")
+        phone.tap("/root/World/Farm/build_menu/build_menu/Panel/Build_Button")
         cost()
         print(f"browser: build mode, all plots  {cost():.2f} ms a frame")
         phone.page.screenshot(os.path.join(tempfile.gettempdir(), "orvik-busy-build-mode.png"))

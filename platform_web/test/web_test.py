@@ -165,7 +165,7 @@ def first_session(phone):
 
     phone.tap("/root/World/Farm/build_menu")
     phone.shot("build_menu.png")
-    phone.tap("/root/World/UI/build_menu/Panel/Build_Button")
+    phone.tap("/root/World/Farm/build_menu/build_menu/Panel/Build_Button")
     phone.shot("build_mode.png")
     phone.tap("/root/World/Farm/plot_1/buy_plot_ui/Board/Buy_Button")
     phone.expect("zones.farm.plots.0.plot_state", 6)
@@ -185,8 +185,11 @@ def first_session(phone):
     # Construction runs on the real clock, once a second.
     phone.wait_until("zones.farm.plots.0.plot_state", 2, 30)
 
+    # Build mode closed by a tap on the darkened zone, then opened again for the plot's own menu.
+    phone.tap("/root/World/Farm/dark_BG_holder/UI_darken_BG")
+    phone.expect("screens", [])
     phone.tap("/root/World/Farm/build_menu")
-    phone.tap("/root/World/UI/build_menu/Panel/Build_Button")
+    phone.tap("/root/World/Farm/build_menu/build_menu/Panel/Build_Button")
     phone.tap("/root/World/Farm/plot_1/ocuppied_plot/Board/Plant_section/Plant_Button")
     phone.tap("/root/World/UI/plant_crops_menu/Panel/List/p_tomato/Plant_Button")
     phone.expect("zones.farm.plots.0.plot_state", 3)
