@@ -211,6 +211,37 @@ call Global.plant_crop "cave" 1 "c_brown_mush"
 frame 2
 SIM
 
+# Build mode in the other two zones, where prices come in two and three currencies.
+scene plane_build_mode <<SIM
+call Global.give_money 200000 5000 500
+$LEVEL_UP_8
+$LEVEL_UP_8
+call LevelChanger.goto_plane
+call PlaneManager.buy_plot 1
+call PlaneManager.buy_plot 2
+tick 10
+call Global.plant_crop "plane" 1 "p_chicken"
+call Global.open_build_menu_for_each_plot
+frame 2
+SIM
+
+scene cave_build_mode <<SIM
+call Global.give_money 500000 90000 20000
+$LEVEL_UP_8
+$LEVEL_UP_8
+$LEVEL_UP_8
+$LEVEL_UP_8
+call LevelChanger.goto_cave
+call CaveManager.buy_plot 1
+call CaveManager.buy_plot 2
+tick 10
+call CaveManager.upgrade_plot_by_ID 2
+tick 10
+call Global.plant_crop "cave" 1 "c_brown_mush"
+call Global.open_build_menu_for_each_plot
+frame 2
+SIM
+
 # The buildings after their upgrades: the heap at its top level with compost in stock,
 # the shop at level 3 and the factory's first construction counting down.
 scene buildings <<'SIM'

@@ -106,7 +106,8 @@ void Button::draw(Canvas& canvas) {
         // Shrink a long text to fit rather than let it spill over the edge.
         float size = text_size;
         float w = canvas.measure_text(text_, size).x;
-        if (w > content.w && w > 0) size = std::max(12.0f, size * content.w / w);
+        if (w > content.w && w > 0)
+            size = std::max(std::min(size, theme::min_text_size), size * content.w / w);
         canvas.text(text_, content, size, look.text, HAlign::Center, VAlign::Middle);
     }
 }

@@ -31,7 +31,7 @@ void Label::draw(Canvas& canvas) {
     float size = font_size_;
     if (shrink_to_fit && r.w > 0) {
         float w = canvas.measure_text(text_, size).x;
-        if (w > r.w) size = std::max(10.0f, size * r.w / w);
+        if (w > r.w) size = std::max(std::min(size, theme::min_text_size), size * r.w / w);
     }
     canvas.text(text_, r, size, color_, h_align, v_align);
 }

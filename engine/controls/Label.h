@@ -20,7 +20,8 @@ public:
 
     HAlign h_align = HAlign::Center;
     VAlign v_align = VAlign::Middle;
-    // A text wider than the label is drawn smaller so it stays inside.
+    // A text wider than the label is drawn smaller so it stays inside, down to the
+    // smallest readable size.
     bool shrink_to_fit = true;
 
     void draw(Canvas& canvas) override;

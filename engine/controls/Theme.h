@@ -23,6 +23,8 @@ inline constexpr float corner_radius = 18;
 inline constexpr float border_width = 4;
 inline constexpr float text_size = 32;
 inline constexpr float button_text_size = 34;
+// A text shrunk to fit its box stops here: anything smaller is hard to read on a phone.
+inline constexpr float min_text_size = 20;
 
 // Big enough for a thumb on a phone held in one hand.
 inline constexpr Vec2 button_size{240, 96};

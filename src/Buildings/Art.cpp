@@ -43,7 +43,8 @@ void badge(engine::Canvas& c, engine::Vec2 centre, float radius, const std::stri
            engine::Color text_colour) {
     c.fill_circle(centre, radius + 3, {255, 255, 255, 230});
     c.fill_circle(centre, radius, fill);
-    c.text(text, {centre.x - radius, centre.y - radius, radius * 2, radius * 2}, radius * 1.1f, text_colour);
+    c.text(text, {centre.x - radius, centre.y - radius, radius * 2, radius * 2},
+           std::max(20.0f, radius * 1.1f), text_colour);
 }
 
 }  // namespace orvik::art

@@ -37,8 +37,10 @@ void build_building::draw(engine::Canvas& c) {
     c.fill_rounded_rect({walls.x + walls.w - 54, walls.y + 8, 46, 40}, 6, {250, 240, 214, 255});
     c.glyph("🛠️", {walls.x + walls.w - 50, walls.y + 10, 36, 36});
     if (chest_shown) {
+        // At the door, between the two boards, so neither is covered.
         const float hop = static_cast<float>(std::fabs(std::sin(phase_ * 3.0)) * 8.0);
-        c.glyph("🎁", {r.x + r.w - 62, r.y + r.h - 96 - hop, 56, 56});
+        constexpr float SIDE = 56;
+        c.glyph("🎁", {walls.x + (walls.w - SIDE) / 2, walls.y + walls.h - SIDE + 8 - hop, SIDE, SIDE});
     }
     art::name_tag(c, r, "Menu", look);
 }

@@ -22,6 +22,9 @@ public:
     Zone zone_ID = Zone::FARM;
     float WIDTH = 170;  // the tap area, from the layout
     float HEIGHT = 150;
+    // Where the stock badge stands, from the top of the heap's box.
+    static constexpr float BADGE_TOP = 4;
+    static constexpr float BADGE_H = 40;
     bool worker_assigned = false;
     engine::Signal<> worker_action;
 

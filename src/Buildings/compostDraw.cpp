@@ -27,8 +27,8 @@ void compost::draw(engine::Canvas& c) {
     c.fill_rounded_rect({r.x + 12, base - 22, r.w - 24, 34}, 8, bin);
     for (int i = 1; i < 4; ++i) c.fill_rect({r.x + 12 + i * (r.w - 24) / 4, base - 22, 3, 34}, {0, 0, 0, 50});
     // The stock badge, bumped by every addition.
-    const float bw = 76 * badge_scale_x, bh = 40 * badge_scale_y;
-    const engine::Rect b{r.x + r.w - bw / 2 - 30, r.y + 4 - (bh - 40) / 2, bw, bh};
+    const float bw = 76 * badge_scale_x, bh = BADGE_H * badge_scale_y;
+    const engine::Rect b{r.x + r.w - bw / 2 - 30, r.y + BADGE_TOP - (bh - BADGE_H) / 2, bw, bh};
     c.fill_rounded_rect({b.x - 3, b.y - 3, b.w + 6, b.h + 6}, bh / 2 + 3, look.trim);
     c.fill_rounded_rect(b, bh / 2, {255, 248, 228, 255});
     c.text(badge_text, b, 26 * badge_scale_y, {58, 40, 24, 255});

@@ -7,7 +7,9 @@
 namespace orvik::Buildings {
 
 void compost::open_plot_menu() {
-    UI::open_upgrade_menu(game_, *this, Global::PLOT_COMPOST, zone_ID, {WIDTH, HEIGHT});
+    // The stock badge stays readable above the menu.
+    UI::open_upgrade_menu(game_, *this, Global::PLOT_COMPOST, zone_ID, {WIDTH, HEIGHT},
+                          BADGE_TOP + BADGE_H + 6);
 }
 
 }  // namespace orvik::Buildings

@@ -10,6 +10,7 @@
 #include "Managers/SoundManager.h"
 #include "Managers/ZoneManager.h"
 #include "Plot_nodes/Scripts/Client.h"
+#include "UI/Layers.h"
 #include "UI/ScreenOpeners.h"
 #include "UI/compost_without_worker.h"
 
@@ -30,6 +31,22 @@ shop::shop(Game& game, Zone zone, engine::Rect b)
         game, engine::Vec2{-position.x - Plot_nodes::Scripts::Client::SIZE - 10, stand_y},
         engine::Vec2{stand_x, stand_y});
     client_->z_index = 1;  // in front of the cart
+    make_child<shop_level_badge>(*this);
+}
+
+shop_level_badge::shop_level_badge(const shop& s) : Node("Level_badge"), shop_(s) {
+    set_layer(UI::layers::SIGNS);
+}
+
+std::string shop_level_badge::display_text() const {
+    const ZoneManager* m = shop_.manager();
+    return std::to_string((m ? m->shop_level : 0) + 1);
+}
+
+void shop_level_badge::draw(engine::Canvas& c) {
+    const engine::Rect r = shop_.box.translated(shop_.global_position());
+    art::badge(c, {r.x + CENTRE.x, r.y + CENTRE.y}, RADIUS, display_text(),
+               zone_facts(shop_.zone_ID).look.roof, {255, 255, 255, 255});
 }
 
 shop::~shop() {
@@ -80,7 +97,9 @@ bool shop::on_tap(engine::Vec2) {
 }
 
 void shop::open_plot_menu() {
-    UI::open_upgrade_menu(game_, *this, Global::PLOT_SHOP, zone_ID, {box.w, box.h});
+    // The level badge stays in sight above the menu.
+    UI::open_upgrade_menu(game_, *this, Global::PLOT_SHOP, zone_ID, {box.w, box.h},
+                          shop_level_badge::CENTRE.y + shop_level_badge::RADIUS + 6);
 }
 
 void shop::update_sprite() {
@@ -129,7 +148,6 @@ void shop::draw(engine::Canvas& c) {
         c.fill_rounded_rect({stall.x + i * sw, stall.y + 8, sw + 1, 40}, 6, i % 2 ? look.wall : look.roof);
     c.fill_rect({stall.x + 14, stall.y + stall.h - 38, stall.w - 28, 16}, look.trim);  // the counter
     c.glyph("🧺", {stall.x + stall.w / 2 - 26, stall.y + 50, 52, 52});
-    art::badge(c, {r.x + 18, r.y + 18}, 16, std::to_string(level + 1), look.roof, {255, 255, 255, 255});
     if (m && m->cart_away()) draw_trip(c, r, *m);
     art::name_tag(c, r, "Shop", look);
 }

@@ -17,6 +17,20 @@ namespace orvik::Buildings {
 
 class shop_vehicle;
 
+// The shop's level in a round badge at its corner, among the signs, so that neither the
+// client walking in nor the cart stands over it.
+class shop_level_badge : public engine::Node {
+public:
+    static constexpr float RADIUS = 20;
+    static constexpr engine::Vec2 CENTRE{20, 18};  // in the shop's box
+    explicit shop_level_badge(const class shop& shop);
+    void draw(engine::Canvas& canvas) override;
+    std::string display_text() const override;
+
+private:
+    const class shop& shop_;
+};
+
 // The zone's shop: a market stall with the zone's cart beside it and the quest client at its
 // counter. A tap hands a met quest in, or else opens the shop screen; in build mode it shows
 // its upgrade menu.

@@ -4,7 +4,6 @@
 
 #include "Buildings/Art.h"
 #include "Plot_nodes/plotNode.h"
-#include "UI/PriceRow.h"
 
 namespace orvik {
 
@@ -94,13 +93,15 @@ void PlotNode::draw(engine::Canvas& canvas) {
             canvas.text("lvl." + std::to_string(level_needed), pill, 24, {255, 255, 255, 255});
         } else if (ground_frame == 1) {
             canvas.glyph("🪧", {g.x + SIZE / 2 - 28, g.y + 22, 56, 56});
-            engine::Rect pill{g.x + 20, g.y + 92, SIZE - 40, 36};
             const bool free = silver_cost + gold_cost + gems_cost == 0;
-            canvas.fill_rounded_rect(pill, 18, {255, 248, 228, 255});
-            std::string price = free ? "FREE" : UI::short_amount(silver_cost);
-            if (!free && silver_cost == 0)
-                price = gold_cost > 0 ? UI::short_amount(gold_cost) : UI::short_amount(gems_cost);
+            std::string price = free ? "FREE" : std::to_string(silver_cost);
+            if (!free && silver_cost == 0) price = std::to_string(gold_cost > 0 ? gold_cost : gems_cost);
             const char* icon = free ? "" : silver_cost > 0 ? "🥈" : gold_cost > 0 ? "🥇" : "💎";
+            // The whole amount, as the HUD shows money: the pill takes the width it needs.
+            const float need = canvas.measure_text(price, 24).x + (*icon ? 44 : 20);
+            const float pill_w = std::clamp(need, SIZE - 40, SIZE - 6);
+            engine::Rect pill{g.x + (SIZE - pill_w) / 2, g.y + 92, pill_w, 36};
+            canvas.fill_rounded_rect(pill, 18, {255, 248, 228, 255});
             if (*icon) {
                 canvas.glyph(icon, {pill.x + 6, pill.y + 4, 28, 28});
                 canvas.text(price, {pill.x + 30, pill.y, pill.w - 34, pill.h}, 24, {58, 40, 24, 255});

@@ -4,8 +4,9 @@
 namespace UI::layers {
 
 inline constexpr int WORLD = 0;       // the zones and everything that stands in them
-inline constexpr int ZONE_MENUS = 1;  // a whole-zone mode: the darkened zone and the menus over it
-inline constexpr int HUD = 2;
-inline constexpr int SCREENS = 3;  // the screen layer, and the build menu over its building
+inline constexpr int SIGNS = 1;       // what a player must read in the world: no neighbour covers it
+inline constexpr int ZONE_MENUS = 2;  // a whole-zone mode: the darkened zone and the menus over it
+inline constexpr int HUD = 3;
+inline constexpr int SCREENS = 4;  // the screen layer, and the build menu over its building
 
 }  // namespace UI::layers

@@ -1,8 +1,13 @@
 #include "UI/MenuParts.h"
 
+#include <algorithm>
 #include <cctype>
 
 namespace UI::menu_parts {
+
+namespace {
+constexpr float CAPTION_TEXT = 24;
+}  // namespace
 
 engine::Panel* add_board(engine::Node& parent, const std::string& name, engine::Rect r) {
     auto* board = parent.make_child<engine::Panel>(name, engine::Vec2{r.w, r.h}, BOARD_FILL);
@@ -20,14 +25,36 @@ PriceButton add_price_button(engine::Node& parent, const std::string& name, cons
     PriceButton out;
     out.button = parent.make_child<engine::Button>(name, "", engine::Vec2{r.w, r.h});
     out.button->position = {r.x, r.y};
-    out.caption =
-        out.button->make_child<engine::Label>("Caption", caption, engine::Vec2{r.w - 16, r.h * 0.42f});
+    out.height = r.h;
+    out.caption = out.button->make_child<TextBlock>("Caption", caption, engine::Vec2{r.w - 16, r.h * 0.42f},
+                                                    CAPTION_TEXT, CAPTION);
     out.caption->position = {8, 4};
-    out.caption->set_color(CAPTION);
-    out.caption->set_font_size(26);
     out.price = out.button->make_child<PriceRow>("Price", engine::Vec2{r.w - 16, r.h * 0.42f});
     out.price->position = {8, r.h * 0.46f};
     return out;
+}
+
+void fit_price_button(PriceButton& b) {
+    const float w = b.button->size().x;
+    if (b.price->lines() <= 1) {
+        b.caption->set_size({w - 16, b.height * 0.42f});
+        b.caption->position = {8, 4};
+        b.price->position = {8, b.height * 0.46f};
+        b.button->set_size({w, b.height});
+        return;
+    }
+    // The amounts stand in a column on the right, the caption (on two lines if it must) on the left.
+    float widest = 0;
+    for (const PriceRow::Amount* a : {&b.price->silver(), &b.price->gold(), &b.price->gems()})
+        if (a->panel->visible()) widest = std::max(widest, a->panel->size().x);
+    const float h = std::max(b.height, b.price->size().y + 8);
+    const float caption_w = w - 16 - widest - 6;
+    b.caption->set_size({caption_w, h - 8});
+    b.caption->position = {8, 2};
+    // The row centres its column; moved so the column's right edge meets the button's inner edge.
+    b.price->position = {w - 8 - b.price->size().x + (b.price->size().x - widest) / 2,
+                         (h - b.price->size().y) / 2 - 2};
+    b.button->set_size({w, h});
 }
 
 engine::Button* add_icon_button(engine::Node& parent, const std::string& name, const std::string& glyph,

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "UI/PriceRow.h"
+#include "UI/Widgets.h"
 #include "engine/controls/Button.h"
 #include "engine/controls/Label.h"
 #include "engine/controls/Panel.h"
@@ -25,15 +26,19 @@ inline constexpr float THUMB = 96;
 
 engine::Panel* add_board(engine::Node& parent, const std::string& name, engine::Rect r);
 
-// A button with a caption over a price row; the caption and the row let taps through
-// to the button.
+// A button with a caption and a price row; the caption and the row let taps through to
+// the button.
 struct PriceButton {
     engine::Button* button = nullptr;
-    engine::Label* caption = nullptr;
+    TextBlock* caption = nullptr;
     PriceRow* price = nullptr;
+    float height = THUMB;  // as made: the button grows from it to hold a tall price
 };
 PriceButton add_price_button(engine::Node& parent, const std::string& name, const std::string& caption,
                              engine::Rect r);
+// Lays a price button out for its price, after set_amounts: the caption over a price of
+// one line, or beside a column of amounts, the button as tall as the column needs.
+void fit_price_button(PriceButton& b);
 
 // A square-ish button showing a picture over a short caption.
 engine::Button* add_icon_button(engine::Node& parent, const std::string& name, const std::string& glyph,

@@ -1,5 +1,7 @@
 #include "UI/PlotMenus.h"
 
+#include <algorithm>
+
 #include "Managers/Game.h"
 #include "Managers/Global.h"
 #include "Managers/SoundManager.h"
@@ -21,6 +23,7 @@ constexpr float PAD = 4;
 constexpr float HALF_W = (MENU_W - 3 * PAD) / 2;
 constexpr float MENU_X = (PLOT - MENU_W) / 2;
 constexpr float MENU_TOP = -8;
+constexpr float BUY_W = 200;
 }  // namespace
 
 // ---- level_needed_for_plot ----
@@ -40,17 +43,27 @@ void level_needed_for_plot::init(int lvl) {
 // ---- buy_plot_ui ----
 
 buy_plot_ui::buy_plot_ui(orvik::Game& game) : PlotMenu(game, "buy_plot_ui", "UI/buy_plot_ui") {
-    constexpr float W = 200, H = 164;
-    auto* board = add_board(*this, "Board", {(PLOT - W) / 2, (PLOT - H) / 2, W, H});
-    price_ = board->make_child<PriceRow>("Price", engine::Vec2{W - 12, 48});
+    board_ = add_board(*this, "Board", {(PLOT - BUY_W) / 2, 0, BUY_W, 0});
+    price_ = board_->make_child<PriceRow>("Price", engine::Vec2{BUY_W - 12, 48});
     price_->position = {6, 8};
-    buy_ = add_button(*board, "Buy_Button", "Buy", {6, 62, W - 12, THUMB}, "🔨");
+    buy_ = add_button(*board_, "Buy_Button", "Buy", {6, 0, BUY_W - 12, THUMB}, "🔨");
     buy_->pressed.connect(*this, "_on_buy_button_pressed", [this] { _on_buy_button_pressed(); });
+    fit_board();
+}
+
+void buy_plot_ui::fit_board() {
+    // The price takes the lines it needs, the buy control goes under it.
+    buy_->position.y = 8 + price_->size().y + 6;
+    const float h = buy_->position.y + THUMB + 6;
+    board_->set_size({BUY_W, h});
+    // On the plot's middle; a tall one starts where the plot menus do, clear of the next row's.
+    board_->position.y = std::max(MENU_TOP, (PLOT - h) / 2);
 }
 
 void buy_plot_ui::set_price(long long a_silver, long long a_gold, long long a_gems) {
     price_value_ = {a_silver, a_gold, a_gems};
     price_->set_amounts(a_silver, a_gold, a_gems, "FREE");
+    fit_board();
     check_for_availability();
 }
 
@@ -110,8 +123,11 @@ void ocuppied_plot::set_upgr_cost(int fence_level) {
     if (fence_level < 2 && !upgrade_price_)
         engine::log_line(std::string("ocuppied_plot: no fence price for zone ") + orvik::zone_word(zone_id_) +
                          " at level " + std::to_string(fence_level));
-    if (upgrade_price_)
+    if (upgrade_price_) {
         upgrade_.price->set_amounts(upgrade_price_->silver, upgrade_price_->gold, upgrade_price_->gems);
+        fit_price_button(upgrade_);
+        upgrade_block_->set_size(upgrade_.button->size());
+    }
     upgrade_block_->set_visible(upgrade_price_.has_value());
     fit_board();
 }
@@ -127,7 +143,7 @@ void ocuppied_plot::set_crop_texture(const std::string& texture) {
 }
 
 void ocuppied_plot::fit_board() {
-    const float h = upgrade_block_->visible() ? 3 * PAD + 2 * THUMB : 2 * PAD + THUMB;
+    const float h = upgrade_block_->visible() ? 3 * PAD + THUMB + upgrade_block_->size().y : 2 * PAD + THUMB;
     board_->set_size({MENU_W, h});
     // Without the fence row the menu sits on the plot's middle.
     board_->position.y = upgrade_block_->visible() ? MENU_TOP : (PLOT - h) / 2;

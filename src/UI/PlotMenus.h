@@ -44,9 +44,12 @@ public:
     PriceRow* price_row() const { return price_; }
 
 private:
+    void fit_board();
+
     int plot_id_ = 0;
     orvik::Zone zone_id_ = orvik::Zone::FARM;
     orvik::Price price_value_{};
+    engine::Panel* board_ = nullptr;
     engine::Button* buy_ = nullptr;
     PriceRow* price_ = nullptr;
 };

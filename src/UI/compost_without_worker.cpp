@@ -50,6 +50,8 @@ void compost_without_worker::show_price(const char* what, int level, std::option
         upgrade_.caption->set_text(level < 0 ? "Build " + std::string(what)
                                              : std::string(what) + " lvl." + std::to_string(level + 2));
         upgrade_.price->set_amounts(price_->silver, price_->gold, price_->gems);
+        fit_price_button(upgrade_);
+        content_->set_size(upgrade_.button->size());
     }
     fit();
 }
@@ -84,7 +86,7 @@ void compost_without_worker::fit() {
     float y = PAD;
     if (content_->visible()) {
         content_->position.y = y;
-        y += THUMB + PAD;
+        y += content_->size().y + PAD;
     }
     if (assign_->visible()) {
         assign_->position.y = y;
@@ -94,9 +96,9 @@ void compost_without_worker::fit() {
     board_->set_visible(y > PAD);
 }
 
-void compost_without_worker::place_over(engine::Vec2 building) {
+void compost_without_worker::place_over(engine::Vec2 building, float clear_top) {
     const engine::Vec2 s = board_->size();
-    position = {(building.x - s.x) / 2, std::max(0.0f, (building.y - s.y) / 2)};
+    position = {(building.x - s.x) / 2, std::max(clear_top, (building.y - s.y) / 2)};
 }
 
 void compost_without_worker::_on_upgrade_button_pressed() {
@@ -116,7 +118,7 @@ void compost_without_worker::_on_upgrade_button_pressed() {
 }
 
 compost_without_worker* open_upgrade_menu(orvik::Game& game, engine::Node& building, int plot_ID,
-                                          orvik::Zone zone_ID, engine::Vec2 building_size) {
+                                          orvik::Zone zone_ID, engine::Vec2 building_size, float clear_top) {
     auto menu = game.UiPrefabs->instance_as<compost_without_worker>("compost_without_worker");
     if (!menu) return nullptr;
     menu->set_plot_ID(plot_ID);
@@ -127,7 +129,7 @@ compost_without_worker* open_upgrade_menu(orvik::Game& game, engine::Node& build
         menu->set_upgr_cost_fact(zone_ID);
     else
         menu->set_upgr_cost_shop(zone_ID);
-    menu->place_over(building_size);
+    menu->place_over(building_size, clear_top);
     return static_cast<compost_without_worker*>(building.add_child(std::move(menu)));
 }
 

@@ -35,8 +35,9 @@ public:
     const menu_parts::PriceButton& upgrade() const { return upgrade_; }
     engine::Button* assign_button() const { return assign_; }
     const std::optional<orvik::Price>& price() const { return price_; }
-    // Where the menu stands over its building (local to it), so it stays inside the building's box.
-    void place_over(engine::Vec2 building_size);
+    // Where the menu stands over its building (local to it): inside the building's box
+    // where it fits, and below `clear_top`, where the building shows what it holds.
+    void place_over(engine::Vec2 building_size, float clear_top = 0);
 
 private:
     void show_price(const char* what, int level, std::optional<orvik::Price> price);
@@ -51,8 +52,10 @@ private:
     engine::Button* assign_ = nullptr;
 };
 
-// Opens the upgrade menu of a building (PLOT_COMPOST, PLOT_FACTORY or PLOT_SHOP) over it.
+// Opens the upgrade menu of a building (PLOT_COMPOST, PLOT_FACTORY or PLOT_SHOP) over it,
+// leaving the top `clear_top` of the building (its badge) in sight.
 compost_without_worker* open_upgrade_menu(orvik::Game& game, engine::Node& building, int plot_ID,
-                                          orvik::Zone zone_ID, engine::Vec2 building_size);
+                                          orvik::Zone zone_ID, engine::Vec2 building_size,
+                                          float clear_top = 0);
 
 }  // namespace UI

@@ -100,13 +100,21 @@ TEST_F(Screen, RecordingCanvasShowsWhatIsOnScreen) {
     EXPECT_EQ(call->rect, level->global_rect());
 }
 
-TEST_F(Screen, LongTextShrinksToStayInside) {
-    button->set_text("Upgrade the compost heap");
+TEST_F(Screen, LongTextShrinksToStayInsideButNotPastReadable) {
+    button->set_text("Upgrade the heap");
     RecordingCanvas canvas;
     tree.draw(canvas);
     const auto* call = canvas.find_text("Upgrade");
     ASSERT_NE(call, nullptr);
+    EXPECT_LT(call->size, theme::button_text_size);
     EXPECT_LE(canvas.measure_text(call->text, call->size).x, button->size().x);
+
+    button->set_text("Upgrade the compost heap of the farm to its next level");
+    canvas.reset();
+    tree.draw(canvas);
+    call = canvas.find_text("Upgrade");
+    ASSERT_NE(call, nullptr);
+    EXPECT_EQ(call->size, theme::min_text_size);
 }
 
 TEST(ProgressBars, ValueStaysWithinTheRange) {

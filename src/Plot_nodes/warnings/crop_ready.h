@@ -1,4 +1,5 @@
 #pragma once
+#include "UI/Layers.h"
 #include "engine/Node.h"
 
 namespace orvik::Plot_nodes::warnings {
@@ -6,7 +7,7 @@ namespace orvik::Plot_nodes::warnings {
 // The bouncing sign over a ripe crop.
 class crop_ready : public engine::Node {
 public:
-    crop_ready() : Node("crop_ready") {}
+    crop_ready() : Node("crop_ready") { set_layer(::UI::layers::SIGNS); }
 
     void destroy_self() { queue_free(); }
     // The animation plays from the moment the sign is placed.

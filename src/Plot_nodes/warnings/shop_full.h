@@ -1,4 +1,5 @@
 #pragma once
+#include "UI/Layers.h"
 #include "engine/Node.h"
 
 namespace orvik::Plot_nodes::warnings {
@@ -6,7 +7,7 @@ namespace orvik::Plot_nodes::warnings {
 // The sign over a shop that has no room for what a worker wants to harvest.
 class shop_full : public engine::Node {
 public:
-    shop_full() : Node("shop_full") {}
+    shop_full() : Node("shop_full") { set_layer(::UI::layers::SIGNS); }
 
     void destroy_self() { queue_free(); }
     double phase = 0;

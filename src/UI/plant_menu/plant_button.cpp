@@ -45,6 +45,8 @@ void plant_button::init_button(const std::string& p_ID, orvik::Zone z_ID, int pl
     gold_ = plant->base_cost_gold;
     gems_ = plant->base_cost_gems;
     price_->set_amounts(silver_, gold_, gems_);
+    // A price of several lines stays in the middle of the row.
+    price_->position.y = (HEIGHT - price_->size().y) / 2 - 2;
     texture_normal = plant->UI_button_sprite_up;
     texture_pressed = plant->UI_button_sprite_down;
     texture_disabled = plant->UI_button_sprite_locked;
