@@ -29,21 +29,21 @@ void busy_farm(sim::Sim& s) {
     g.Global->player_data.gems = 10'000;
     g.Global->check_if_plots_available_for_purchase();
     orvik::ZoneManager& farm = *g.FarmManager;
-    for (orvik::PlotNode* p : farm.plot_nodes)
+    for (orvik::PlotObject* p : farm.plot_nodes)
         farm.buy_plot_with_ID(p->plot_ID, p->silver_cost, p->gold_cost, p->gems_cost);
     for (int i = 0; i < 10; ++i) s.run_line("tick");
     int n = 0;
-    for (orvik::PlotNode* p : farm.plot_nodes) {
+    for (orvik::PlotObject* p : farm.plot_nodes) {
         if (n++ % 4 != 0) g.Global->plant_crop(orvik::Zone::FARM, p->plot_ID, "p_tomato");
     }
     for (int i = 0; i < 12; ++i) farm.add_compost();
-    for (orvik::PlotNode* p : farm.plot_nodes) farm.add_compost_to_plot(p->plot_ID);
+    for (orvik::PlotObject* p : farm.plot_nodes) farm.add_compost_to_plot(p->plot_ID);
     s.run_line("tick 3");
-    for (orvik::PlotNode* p : farm.plot_nodes) farm.add_compost_to_plot(p->plot_ID);
+    for (orvik::PlotObject* p : farm.plot_nodes) farm.add_compost_to_plot(p->plot_ID);
     s.run_line("tick 3");
     // Two ripe plots harvested twice over: four goods on their way, frozen mid-flight.
     int harvested = 0;
-    for (orvik::PlotNode* p : farm.plot_nodes)
+    for (orvik::PlotObject* p : farm.plot_nodes)
         if (farm.get_plot_data_by_ID(p->plot_ID)->plot_state == orvik::PLOT_STATE::HARVESTABLE &&
             harvested < 2) {
             farm.harvest_crop(p->plot_ID, 2);

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "Buildings/Art.h"
+#include "Plot_nodes/Art.h"
 
 namespace orvik::Buildings {
 

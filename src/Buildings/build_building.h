@@ -1,6 +1,6 @@
 #pragma once
-#include "Buildings/RestingBuilding.h"
-#include "Managers/Global.h"
+#include "Managers/WorldObjects.h"
+#include "Plot_nodes/RestingBuilding.h"
 
 namespace orvik::Buildings {
 

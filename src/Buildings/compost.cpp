@@ -1,7 +1,7 @@
 #include "Buildings/compost.h"
 
 #include "Managers/Game.h"
-#include "Managers/ZoneLinks.h"
+#include "Managers/SoundManager.h"
 #include "Managers/ZoneManager.h"
 
 namespace orvik::Buildings {
@@ -57,7 +57,7 @@ bool compost::tap_heap() {
     if (!is_visible_in_tree()) return false;
     ZoneManager* m = manager();
     if (!m) return false;
-    zone_links::play_shov_sound(game_);
+    game_.SoundManager->play_shov_sound();
     // The tutorial's compost step hooks in here once the tutorial is in.
     m->add_compost();
     m->check_workers_on_command();

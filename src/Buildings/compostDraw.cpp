@@ -1,9 +1,9 @@
 // How the heap looks: a bin that grows with its level, the heap in it, the stock badge.
 #include <algorithm>
 
-#include "Buildings/Art.h"
 #include "Buildings/compost.h"
 #include "Managers/ZoneManager.h"
+#include "Plot_nodes/Art.h"
 
 namespace orvik::Buildings {
 

@@ -2,13 +2,14 @@
 
 #include <algorithm>
 
-#include "Buildings/Art.h"
 #include "Buildings/ShopCart.h"
 #include "Managers/Game.h"
 #include "Managers/Global.h"
 #include "Managers/QuestManager.h"
 #include "Managers/SoundManager.h"
+#include "Managers/UiPrefabs.h"
 #include "Managers/ZoneManager.h"
+#include "Plot_nodes/Art.h"
 #include "Plot_nodes/Scripts/Client.h"
 #include "UI/Layers.h"
 #include "UI/ScreenOpeners.h"
@@ -96,6 +97,14 @@ bool shop::on_tap(engine::Vec2) {
     return true;
 }
 
+void shop::show_shop_full_sign() {
+    auto sign = game_.UiPrefabs->instance("shop_full_sign");
+    if (!sign) return;
+    sign->position = {box.x + box.w - 64, box.y - 36};
+    engine::Node* placed = add_child(std::move(sign));
+    manager()->shop_full_sign_destroy.connect(*placed, "destroy_self", [placed] { placed->queue_free(); });
+}
+
 void shop::open_plot_menu() {
     // The level badge stays in sight above the menu.
     UI::open_upgrade_menu(game_, *this, Global::PLOT_SHOP, zone_ID, {box.w, box.h},
@@ -107,7 +116,7 @@ void shop::update_sprite() {
 }
 
 void shop::depart() {
-    (game_.SoundManager.get()->*zone_facts(zone_ID).departure_sound)();
+    game_.SoundManager->play_cart_departure(zone_ID);
     if (cart_player_) cart_player_->play("depart");
 }
 void shop::comeback() {

@@ -1,5 +1,6 @@
 #pragma once
-#include "Buildings/RestingBuilding.h"
+#include "Managers/WorldObjects.h"
+#include "Plot_nodes/RestingBuilding.h"
 
 namespace engine {
 class AnimationPlayer;
@@ -34,11 +35,12 @@ private:
 // The zone's shop: a market stall with the zone's cart beside it and the quest client at its
 // counter. A tap hands a met quest in, or else opens the shop screen; in build mode it shows
 // its upgrade menu.
-class shop : public RestingBuilding {
+class shop : public RestingBuilding, public ShopObject {
 public:
     shop(Game& game, Zone zone, engine::Rect box);
     ~shop() override;
 
+    void show_shop_full_sign() override;
     void open_plot_menu();
     void update_sprite();
     ZoneManager* manager() const;

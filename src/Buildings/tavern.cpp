@@ -1,8 +1,8 @@
 #include "Buildings/tavern.h"
 
-#include "Buildings/Art.h"
 #include "Managers/Game.h"
 #include "Managers/SoundManager.h"
+#include "Plot_nodes/Art.h"
 #include "UI/ScreenOpeners.h"
 
 namespace orvik::Buildings {

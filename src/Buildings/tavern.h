@@ -1,5 +1,5 @@
 #pragma once
-#include "Buildings/RestingBuilding.h"
+#include "Plot_nodes/RestingBuilding.h"
 
 namespace orvik {
 class Game;

@@ -3,7 +3,7 @@
 #include <nlohmann/json.hpp>
 #include <string_view>
 
-#include "UI/TemplateRegistry.h"
+#include "Managers/TemplateRegistry.h"
 #include "engine/Node.h"
 
 namespace orvik {
@@ -23,14 +23,14 @@ public:
     // A fresh figure of "customer" or "worker"; nullptr and a console line for anything else.
     std::unique_ptr<engine::Node> instance(std::string_view entry) const;
     std::string template_of(std::string_view entry) const;
-    void set_template(std::string_view template_path, UI::TemplateRegistry::Factory make) {
+    void set_template(std::string_view template_path, TemplateRegistry::Factory make) {
         registry_.set_template(template_path, std::move(make));
     }
-    const UI::TemplateRegistry& registry() const { return registry_; }
+    const TemplateRegistry& registry() const { return registry_; }
 
 private:
     Game& game_;
-    UI::TemplateRegistry registry_;
+    TemplateRegistry registry_;
 };
 
 }  // namespace orvik

@@ -1,7 +1,5 @@
 #include "Managers/Game.h"
 
-#include "Farm_nodes/World.h"
-#include "Farm_nodes/WorldLayout.h"
 #include "Managers/AchievementManager.h"
 #include "Managers/CharPrefabs.h"
 #include "Managers/FactoryManager.h"
@@ -18,7 +16,6 @@
 #include "Managers/UiPrefabs.h"
 #include "Managers/WorkersManager.h"
 #include "Managers/ZoneManager.h"
-#include "UI/ScreenOpeners.h"
 
 namespace orvik {
 
@@ -68,14 +65,15 @@ Game::Game(GameServices services) : services_(std::move(services)) {
     SoundManager->register_operations(operations_);
     UiPrefabs->register_operations(operations_);
     CharPrefabs->register_operations(operations_);
+    // The world side registers its screens' templates and operations.
+    world_side_ = make_world_side(*this);
 }
 
 Game::~Game() = default;
 
 void Game::build_world() {
-    world_ = tree_.root().make_child<World>();
-    build_world_objects(*this, *world_);
-    UI::build_presentation(*this);
+    world_ = world_side_->new_world();
+    world_side_->furnish_world();
 }
 
 void Game::start() {
@@ -102,19 +100,19 @@ void Game::start() {
     CharPrefabs->start();
     // Wave three: the world's objects, the World itself last.
     tree_.start();
-    Global->world_ready();
+    world_side_->world_started();
 }
 
 void Game::replace_world() {
     if (!world_) return;
-    world_->queue_free();
+    world_side_->discard_world();
     // The fresh world is built once the old one has gone, so nothing of the two ever meets.
     tree_.call_deferred([this] {
         world_ = nullptr;
         build_world();
         // The zone managers take the fresh world's plots, so no rule reaches a freed one.
         Global->rebind_fresh_world();
-        Global->world_ready();
+        world_side_->world_started();
     });
 }
 
@@ -125,7 +123,11 @@ void Game::frame(double dt) {
 // The clock's firing goes through the World's signal: after a cloud load nothing is subscribed
 // to it and the game stands still, as the running clock would.
 void Game::tick() {
-    if (world_) world_->timer_fired.emit();
+    if (world_) world_side_->fire_clock();
+}
+
+bool Game::close_top_screen() {
+    return screens().close_top_screen();
 }
 
 void Game::on_focus_regained() {

@@ -7,6 +7,7 @@
 
 #include "Managers/DataDir.h"
 #include "Managers/Operations.h"
+#include "Managers/WorldSide.h"
 #include "Zones/Zone.h"
 #include "engine/App.h"
 #include "engine/FileStore.h"
@@ -77,7 +78,10 @@ public:
     bool take_animating() override { return tree_.take_animating(); }
 
     engine::SceneTree& tree() { return tree_; }
+    // The World while one stands (tests and the driver include its header to look inside).
     World* world() const { return world_; }
+    WorldSide& world_side() const { return *world_side_; }
+    Screens& screens() const { return world_side_->screens(); }
     const GameServices& services() const { return services_; }
     Operations& operations() { return operations_; }
 
@@ -116,6 +120,8 @@ private:
     engine::FixedCalendar fixed_calendar_;
     engine::RecordingUrlOpener null_urls_;
     std::unique_ptr<engine::FileStore> own_files_;
+    // Made before the tree and gone after it, so no world object outlives what it reaches.
+    std::unique_ptr<WorldSide> world_side_;
     engine::SceneTree tree_;
     World* world_ = nullptr;
     Operations operations_;

@@ -3,7 +3,6 @@
 #include <cmath>
 #include <limits>
 
-#include "Farm_nodes/World.h"
 #include "Managers/AchievementManager.h"
 #include "Managers/Game.h"
 #include "Managers/PlantDatabase.h"
@@ -11,9 +10,8 @@
 #include "Managers/ReviewManager.h"
 #include "Managers/SaveLoadManager.h"
 #include "Managers/SoundManager.h"
+#include "Managers/WorldObjects.h"
 #include "Managers/ZoneManager.h"
-#include "Plot_nodes/plotNode.h"
-#include "UI/Screen.h"
 #include "engine/Log.h"
 
 namespace orvik {
@@ -73,19 +71,6 @@ void Global::start() {
     tutorial.on(TutorialEvent::GameStarted);
 }
 
-void Global::world_ready() {
-    World* world = game_.world();
-    if (!world) return;
-    if (tutorial.over())
-        if (engine::Node* panel = world->find_child("tutorial_panel")) panel->queue_free();
-    if (flag_cloud_load) {
-        // The game stands still until it is started again on the files the cloud load wrote.
-        open_Restart_UI();
-        return;
-    }
-    world->timer_fired.connect(*this, "on_Timer", [this] { on_Timer(); });
-}
-
 // --- money and experience ---
 
 bool Global::do_we_have_enough_money(long long a_silver, long long a_gold, long long a_gems) const {
@@ -131,7 +116,7 @@ bool Global::take_money(long long a_silver, long long a_gold, long long a_gems) 
 
 void Global::check_for_money_availability() {
     for (engine::Node* node : game_.tree().get_nodes_in_group("plots_UI"))
-        if (auto* menu = dynamic_cast<UI::FollowsMoney*>(node); menu && !node->is_queued_for_deletion())
+        if (auto* menu = dynamic_cast<FollowsMoney*>(node); menu && !node->is_queued_for_deletion())
             menu->check_for_availability();
 }
 
@@ -238,7 +223,7 @@ std::vector<nlohmann::json> Global::factory_of(Zone zone_id) const {
 
 void Global::check_if_plots_available_for_purchase() {
     for (engine::Node* node : game_.tree().get_nodes_in_group("farm_plots"))
-        if (auto* plot = dynamic_cast<PlotNode*>(node); plot && !node->is_queued_for_deletion())
+        if (auto* plot = dynamic_cast<PlotObject*>(node); plot && !node->is_queued_for_deletion())
             plot->try_to_unlock_plot();
 }
 

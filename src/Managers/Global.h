@@ -23,14 +23,6 @@ namespace orvik {
 class Game;
 class Operations;
 
-// A build-menu building, which shows the free chest while it waits.
-class ChestHolder {
-public:
-    virtual ~ChestHolder() = default;
-    virtual void summon_chest() = 0;
-    virtual void hide_chest() = 0;
-};
-
 // The player's state, settings, booster records and upgrade prices, the start-up and the
 // one-second clock. All money and experience pass through here.
 class Global : public engine::Receiver {
@@ -147,6 +139,8 @@ public:
     long long check_if_token_available(const std::string& name) const;
     bool check_if_token_active(std::string_view name) const;
     long long get_token_timer(std::string_view name) const;
+    // The length the running booster of the kind started with.
+    long long get_token_timer_max(std::string_view name) const;
     void token_timers_func();
     void check_for_travel_timers_on_token();
     void check_for_building_timers_on_token();
@@ -257,9 +251,6 @@ public:
     void open_daily_chest_UI();
     void open_quest_complete_UI(const std::string& reward_sprite);
 
-    // The World has started (wave three, or a fresh world after a cloud load): subscribes the
-    // clock, or after a cloud load opens the restart screen and leaves the clock off.
-    void world_ready();
     // After a cloud reload's fresh world is built: the zone managers rebuild from its plots.
     void rebind_fresh_world();
 

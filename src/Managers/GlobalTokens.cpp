@@ -44,6 +44,10 @@ long long Global::get_token_timer(std::string_view name) const {
     return tokens_timers.get(name).value_or(0);
 }
 
+long long Global::get_token_timer_max(std::string_view name) const {
+    return tokens_timers_max.get(max_key(name)).value_or(0);
+}
+
 bool Global::check_if_token_active(std::string_view name) const {
     return get_token_timer(name) > 0;
 }

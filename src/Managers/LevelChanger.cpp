@@ -1,7 +1,5 @@
 #include "Managers/LevelChanger.h"
 
-#include "Farm_nodes/World.h"
-#include "Farm_nodes/ZoneRoot.h"
 #include "Managers/Game.h"
 #include "Managers/Operations.h"
 
@@ -18,7 +16,7 @@ void LevelChanger::dump(nlohmann::json& out) const {
 
 void LevelChanger::set_root_visible(Zone zone, bool visible) {
     // Before the world is built there is nothing to show; current_zone still follows.
-    if (World* world = game_.world()) world->zone_root(zone)->set_visible(visible);
+    game_.world_side().set_zone_shown(zone, visible);
 }
 
 void LevelChanger::pause_zone(Zone zone) {

@@ -63,6 +63,10 @@ int QuestManager::player_level() const {
     return game_.Global->get_player_data().level;
 }
 
+bool QuestManager::quest_level_reached() const {
+    return current_quest_resource && current_quest_resource->level_needed <= game_.Global->player_data.level;
+}
+
 bool QuestManager::check_for_all_quests_completed() const {
     for (const auto& [key, done] : quests_complete.entries())
         if (!done) return false;

@@ -33,6 +33,8 @@ public:
     void register_operations(Operations& ops);
 
     bool check_for_all_quests_completed() const;
+    // The player's level reaches the current quest's.
+    bool quest_level_reached() const;
     // The first catalogue record of that level, or nullptr.
     const quest_res* get_quest_by_level(int level) const;
     // Chooses the current quest, calls the clients at the three shops and returns its key;

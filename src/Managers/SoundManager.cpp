@@ -1,10 +1,9 @@
 #include "Managers/SoundManager.h"
 
-#include "Farm_nodes/World.h"
 #include "Managers/Game.h"
+#include "Managers/Global.h"
 #include "Managers/Operations.h"
-#include "UI/GameLinks.h"
-#include "UI/SoundPlayers.h"
+#include "Managers/SaveLoadManager.h"
 
 namespace orvik {
 
@@ -12,61 +11,53 @@ void SoundManager::start() {
     check_if_music_should_play();
 }
 
+std::string_view effect_of_player(std::string_view player) {
+    for (const auto& p : SOUND_PLAYERS)
+        if (player == p.player) return p.effect;
+    return {};
+}
+
 bool SoundManager::is_sound_on() const {
-    return UI::links::setting_bool(game_, "sfx", true);
+    return game_.Global->settings.sfx;
 }
 bool SoundManager::should_i_play_sounds() const {
-    return UI::links::setting_bool(game_, "sound_play", true);
+    return game_.Global->settings.sound_play;
 }
 
 void SoundManager::check_if_music_should_play() {
     auto& audio = *game_.services().audio;
-    auto* world = game_.world();
-    auto* player = world ? dynamic_cast<UI::MusicPlayer*>(world->find_child("bg_Music")) : nullptr;
-    if (is_sound_on()) {
-        if (player) {
-            player->play(audio);
-        } else {
-            audio.stop_music();
-            audio.play_music();
-        }
-    } else {
-        audio.stop_music();
-    }
+    audio.stop_music();  // playing always starts the loop from its beginning
+    if (is_sound_on()) audio.play_music();
 }
 
-void SoundManager::set_setting(const char* key, bool value) {
-    UI::links::set_setting_bool(game_, key, value);
-    UI::links::save_configure(game_);
+void SoundManager::set_setting(bool Settings::*key, bool value) {
+    game_.Global->settings.*key = value;
+    game_.SaveLoadManager->Save_configure();
 }
 
 void SoundManager::turn_sound_on() {
-    set_setting("sfx", true);
+    set_setting(&Settings::sfx, true);
     check_if_music_should_play();
 }
 
 void SoundManager::turn_sound_off() {
-    set_setting("sfx", false);
+    set_setting(&Settings::sfx, false);
     check_if_music_should_play();
 }
 
 void SoundManager::turn_sound_effects_on() {
-    set_setting("sound_play", false);
+    set_setting(&Settings::sound_play, false);
 }
 void SoundManager::turn_sound_effects_off() {
-    set_setting("sound_play", true);
+    set_setting(&Settings::sound_play, true);
 }
 
+// What the player object of that name plays: the sink starts a playing effect of the same name
+// over, as the player object does.
 void SoundManager::play(std::string_view player_name) {
     if (!should_i_play_sounds()) return;
-    auto& audio = *game_.services().audio;
-    auto* world = game_.world();
-    if (auto* player = world ? dynamic_cast<UI::SoundPlayer*>(world->find_child(player_name)) : nullptr) {
-        player->play(audio);
-        return;
-    }
-    // Before the world is built (or after it is gone) the effect still sounds.
-    if (auto effect = UI::effect_of_player(player_name); !effect.empty()) audio.play_effect(effect);
+    if (auto effect = effect_of_player(player_name); !effect.empty())
+        game_.services().audio->play_effect(effect);
 }
 
 void SoundManager::play_click_sound() {
@@ -113,6 +104,10 @@ void SoundManager::play_minecart_sound() {
 }
 void SoundManager::play_wrench_sound() {
     play("sfx_player_wrench");
+}
+
+void SoundManager::play_cart_departure(Zone zone) {
+    play(zone_facts(zone).departure_sound);
 }
 
 void SoundManager::play_shov_sound() {

@@ -3,10 +3,43 @@
 #include <string>
 #include <string_view>
 
+#include "Zones/Zone.h"
+
 namespace orvik {
 
 class Game;
+struct Settings;
 class Operations;
+
+struct SoundPlayerName {
+    const char* player;  // the player object under World
+    const char* effect;  // the synthesised effect the platform plays
+};
+
+// Every effect player of the world (its player objects are named so) and the effect it plays.
+inline constexpr SoundPlayerName SOUND_PLAYERS[] = {
+    {"sfx_player_click", "click"},
+    {"sfx_player_coins", "coin"},
+    {"sfx_player_NAH", "deny"},
+    {"sfx_player_levelup", "levelup"},
+    {"sfx_player_ach", "achievement"},
+    {"sfx_player_build_sfx", "build"},
+    {"sfx_player_travel", "travel"},
+    {"sfx_player_gather", "gather"},
+    {"sfx_player_anvil", "anvil"},
+    {"sfx_player_chest_tap", "chest_tap"},
+    {"sfx_player_chest_open", "chest_open"},
+    {"sfx_player_zepp_away", "zeppelin"},
+    {"sfx_player_horse", "horse"},
+    {"sfx_player_minecart", "minecart"},
+    {"sfx_player_wrench", "wrench"},
+    {"sfx_player_shov_1", "shovel_1"},
+    {"sfx_player_shov_2", "shovel_2"},
+    {"sfx_player_shov_3", "shovel_3"},
+};
+
+// The effect a player object plays; empty for an unknown one.
+std::string_view effect_of_player(std::string_view player);
 
 // Plays the music and the short effects, and keeps the two switches of the settings:
 // `sfx` (music on) and `sound_play` (effects on). Every other part asks for an effect
@@ -45,15 +78,17 @@ public:
     void play_horse_sound();
     void play_minecart_sound();
     void play_wrench_sound();
+    // The departure of the zone's cart: the airship, the horse or the mine cart.
+    void play_cart_departure(Zone zone);
     // The three shovel sounds in turn.
     void play_shov_sound();
 
     int shov_variety = 0;
 
 private:
-    // Plays on the world's player object of that name when effects are on.
+    // Plays the effect of the world's player object of that name when effects are on.
     void play(std::string_view player_name);
-    void set_setting(const char* key, bool value);
+    void set_setting(bool Settings::*key, bool value);
 
     Game& game_;
 };

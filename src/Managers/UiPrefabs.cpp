@@ -2,9 +2,6 @@
 
 #include "Managers/Game.h"
 #include "Managers/Operations.h"
-#include "UI/Screen.h"
-#include "UI/ScreenOpeners.h"
-#include "UI/ScreenTemplates.h"
 #include "engine/Log.h"
 
 namespace orvik {
@@ -49,8 +46,6 @@ UiPrefabs::UiPrefabs(Game& game) : game_(game) {
     registry_.add("achievement_unlocked", "UI/Achievement_unlocked");
     registry_.add("item_info_UI", "UI/Shop_UI/Item_Info");
     registry_.add("level_needed_for_plot", "UI/level_needed_for_plot", plots);
-
-    UI::register_screen_templates(registry_);
 }
 
 std::unique_ptr<engine::Node> UiPrefabs::instance(std::string_view entry) const {
@@ -70,17 +65,9 @@ void UiPrefabs::set_template(std::string_view template_path, Factory make) {
     registry_.set_template(template_path, std::move(make));
 }
 
-namespace {
-void collect_screens(const engine::Node& node, nlohmann::json& out) {
-    if (node.is_queued_for_deletion()) return;
-    if (const auto* screen = dynamic_cast<const UI::Screen*>(&node)) out.push_back(screen->template_path());
-    for (const auto& child : node.children()) collect_screens(*child, out);
-}
-}  // namespace
-
 void UiPrefabs::dump(nlohmann::json& out) const {
     nlohmann::json screens = nlohmann::json::array();
-    collect_screens(game_.tree().root(), screens);
+    for (const std::string& path : game_.screens().open_screens()) screens.push_back(path);
     out["screens"] = std::move(screens);
 }
 
@@ -91,7 +78,6 @@ void UiPrefabs::register_operations(Operations& ops) {
             out.push_back({{"entry", e.entry}, {"template", e.template_path}});
         return out;
     });
-    UI::register_screen_operations(game_, ops);
 }
 
 }  // namespace orvik

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "UI/TemplateRegistry.h"
+#include "Managers/TemplateRegistry.h"
 #include "engine/Node.h"
 
 namespace orvik {
@@ -17,15 +17,15 @@ class Operations;
 // items and worker tools. Each entry names a template path and builds a fresh node.
 class UiPrefabs {
 public:
-    using Factory = UI::TemplateRegistry::Factory;
+    using Factory = TemplateRegistry::Factory;
 
     // The group every plot menu joins; close_all_UI_for_plots removes its members.
     static constexpr const char* PLOTS_UI_GROUP = "plots_UI";
 
     explicit UiPrefabs(Game& game);
 
-    // Wave two of the start-up. The templates are registered on construction already,
-    // so the world can be built from them before the managers start.
+    // Wave two of the start-up. The entries are made on construction and the world side
+    // registers their builders before the world is built from them.
     void start() {}
 
     // A fresh node of the entry's template; nullptr and one console line for an unknown entry.
@@ -46,11 +46,13 @@ public:
     bool has(std::string_view entry) const { return registry_.find(entry) != nullptr; }
     // The template path of an entry, empty for an unknown one.
     std::string template_of(std::string_view entry) const;
-    const std::vector<UI::TemplateRegistry::Entry>& entries() const { return registry_.entries(); }
+    const std::vector<TemplateRegistry::Entry>& entries() const { return registry_.entries(); }
     std::vector<std::string> template_paths() const { return registry_.template_paths(); }
 
     // A later screen takes over its template: every entry naming the path builds with `make`.
     void set_template(std::string_view template_path, Factory make);
+    // The screens' builders are registered here by the world side.
+    TemplateRegistry& registry() { return registry_; }
 
     // "screens": the template paths of every open screen, in tree order.
     void dump(nlohmann::json& out) const;
@@ -58,7 +60,7 @@ public:
 
 private:
     Game& game_;
-    UI::TemplateRegistry registry_;
+    TemplateRegistry registry_;
 };
 
 }  // namespace orvik

@@ -1,8 +1,7 @@
 // Buying plots, fence upgrades, the construction countdown and the build mode of a zone.
 #include "Managers/Game.h"
-#include "Managers/ZoneLinks.h"
+#include "Managers/Global.h"
 #include "Managers/ZoneManager.h"
-#include "Plot_nodes/plotNode.h"
 #include "engine/Log.h"
 
 namespace orvik {
@@ -31,11 +30,11 @@ bool ZoneManager::buy_plot_with_ID(int id, long long c_silver, long long c_gold,
         engine::log_line(manager_name() + ": plot " + std::to_string(id) + " is not for sale");
         return false;
     }
-    if (!zone_links::take_money(game_, c_silver, c_gold, c_gems)) {
+    if (!game_.Global->take_money(c_silver, c_gold, c_gems)) {
         engine::log_line("not enough money");
         return false;
     }
-    PlotNode* node = get_plot_node_by_ID(id);
+    PlotObject* node = get_plot_node_by_ID(id);
     p->upgrade_needed = false;
     if (c_silver + c_gold + c_gems != 0) {
         p->prev_state = PLOT_STATE::CAN_PLANT;
@@ -47,7 +46,7 @@ bool ZoneManager::buy_plot_with_ID(int id, long long c_silver, long long c_gold,
         p->plot_state = PLOT_STATE::CAN_PLANT;
     }
     save_plots();
-    zone_links::open_build_menu_for_each_plot(game_);
+    game_.screens().open_build_menu_for_each_plot();
     if (node) node->change_appearence_on_state_change();
     return true;
 }
@@ -71,7 +70,7 @@ bool ZoneManager::upgrade_plot_by_ID(int id) {
         p.prev_state = p.plot_state;
         p.plot_state = PLOT_STATE::BUILDED;
         p.build_time = building_time();
-        if (PlotNode* node = get_plot_node_by_ID(id)) {
+        if (PlotObject* node = get_plot_node_by_ID(id)) {
             node->change_appearence_on_state_change();
             node->update_building_timer(p.build_time);
         }
@@ -85,7 +84,7 @@ bool ZoneManager::upgrade_plot_by_ID(int id) {
 void ZoneManager::building_on_timer(plotData& p) {
     if (p.build_time <= 0) return;
     p.build_time -= 1;
-    if (PlotNode* node = get_plot_node_by_ID(p.ID)) node->update_building_timer(p.build_time);
+    if (PlotObject* node = get_plot_node_by_ID(p.ID)) node->update_building_timer(p.build_time);
     if (p.build_time <= 0) upgrade_plot_by_node(p);
 }
 
@@ -121,7 +120,7 @@ void ZoneManager::check_build_timers_on_token() {
 }
 
 void ZoneManager::open_build_menu_for_each_plot() {
-    for (PlotNode* n : plot_nodes) n->open_plot_menu();
+    for (PlotObject* n : plot_nodes) n->open_plot_menu();
     open_compost_menu.emit();
     open_factory_menu.emit();
     open_shop_menu.emit();

@@ -2,7 +2,7 @@
 // the factory's timed build with the factory rules.
 #include "Managers/Game.h"
 #include "Managers/Global.h"
-#include "Managers/ZoneLinks.h"
+#include "Managers/SaveLoadManager.h"
 #include "Managers/ZoneManager.h"
 
 namespace orvik {
@@ -18,7 +18,7 @@ void ZoneManager::upgrade_shop() {
 void ZoneManager::shop_upgrade_completed() {
     if (shop_level >= SHOP_TOP_LEVEL) return;
     shop_level += 1;
-    zone_links::save_player_data(game_);
+    game_.SaveLoadManager->Save_player_data();
     upgr_shop_sprite.emit();
 }
 

@@ -1,11 +1,13 @@
 // The crop cycle of a zone: planting, fertilising, growth, harvest and digging up.
-#include "Buildings/RestingBuilding.h"
+#include "Managers/AchievementManager.h"
 #include "Managers/Game.h"
-#include "Managers/ZoneLinks.h"
+#include "Managers/Global.h"
+#include "Managers/InventoryManager.h"
+#include "Managers/PlantDatabase.h"
+#include "Managers/QuestManager.h"
+#include "Managers/SoundManager.h"
+#include "Managers/WorkersManager.h"
 #include "Managers/ZoneManager.h"
-#include "Plot_nodes/flying_item.h"
-#include "Plot_nodes/plotNode.h"
-#include "Plot_nodes/warnings/shop_full.h"
 #include "engine/Log.h"
 #include "plants/plant_resource.h"
 
@@ -47,7 +49,7 @@ bool ZoneManager::plant_crop(const plant_resource& plant_data, int plot_ID) {
     p->inner_timer = 0;
     p->plant_stage = 1;
     p->fertilized = false;
-    if (PlotNode* node = get_plot_node_by_ID(plot_ID)) {
+    if (PlotObject* node = get_plot_node_by_ID(plot_ID)) {
         node->plant_data = &plant_data;
         node->change_appearence_on_state_change();
     }
@@ -73,8 +75,8 @@ bool ZoneManager::add_compost_to_plot(int plot_ID) {
 }
 
 void ZoneManager::growth_step(plotData& p, bool speed_booster) {
-    PlotNode* node = get_plot_node_by_ID(p.ID);
-    if (node) node->set_progress_bar.emit(p.inner_timer, p.plant_growtime);
+    PlotObject* node = get_plot_node_by_ID(p.ID);
+    if (node) node->show_growth(p.inner_timer, p.plant_growtime);
     int worker_level = node ? node->assigned_worker_level : 0;
     double points = worker_level >= 3 ? 1.5 : 1.0 + p.fence_type;
     if (speed_booster) points += 1;
@@ -85,13 +87,13 @@ void ZoneManager::growth_step(plotData& p, bool speed_booster) {
 void ZoneManager::end_stage(plotData& p) {
     const int id = p.ID;
     p.plant_stage += 1;
-    int worker = p.worker_assigned_id ? zone_links::worker_level(game_, zone_, *p.worker_assigned_id) : 0;
+    int worker = p.worker_assigned_id ? game_.WorkersManager->worker_level(zone_, *p.worker_assigned_id) : 0;
     if (p.plant_stage >= p.plant_max_stage) {
         p.plot_state = PLOT_STATE::HARVESTABLE;
         if (worker >= 2) {
-            const plant_resource* crop = zone_links::plant_by_id(game_, p.plant_ID);
+            const plant_resource* crop = game_.PlantDatabase->get_plant_by_id(p.plant_ID);
             std::string product = crop ? crop->product_ID : std::string();
-            if (!zone_links::shop_and_item_filled(game_, zone_, product)) {
+            if (!game_.InventoryManager->check_if_shop_and_item_filled(zone_, product)) {
                 harvest_crop(id, worker_multiplier(worker, double_production_active()));
                 add_compost_to_plot(id);
             } else {
@@ -104,7 +106,7 @@ void ZoneManager::end_stage(plotData& p) {
         p.inner_timer = 0;
         if (worker >= 1) add_compost_to_plot(id);
     }
-    if (PlotNode* node = get_plot_node_by_ID(id)) {
+    if (PlotObject* node = get_plot_node_by_ID(id)) {
         node->change_appearence_on_state_change();
         node->emit_action_signal_for_worker();
     }
@@ -128,28 +130,29 @@ bool ZoneManager::harvest_crop(int plot_ID, int quant_multiplier) {
                          " refused");
         return false;
     }
-    PlotNode* node = get_plot_node_by_ID(plot_ID);
+    PlotObject* node = get_plot_node_by_ID(plot_ID);
     const plant_resource* crop = node && node->plant_data && node->plant_data->plant_ID == p->plant_ID
                                      ? node->plant_data
-                                     : zone_links::plant_by_id(game_, p->plant_ID);
+                                     : game_.PlantDatabase->get_plant_by_id(p->plant_ID);
     if (!crop) {
         engine::log_line(manager_name() + ": unknown crop " + p->plant_ID + " on plot " +
                          std::to_string(plot_ID));
         return false;
     }
-    ach_harvest_crop_for_achievement.emit(zone_links::ach_crops_key(game_), quant_multiplier);
+    ach_harvest_crop_for_achievement.emit(AchievementManager::ACH_CROPS, quant_multiplier);
     // The tutorial's harvest step (farm only) hooks in here once the tutorial is in.
-    int quantity = zone_links::random_quant(game_, crop->product_quantity_min, crop->product_quantity_max);
+    int quantity =
+        game_.InventoryManager->random_quant(crop->product_quantity_min, crop->product_quantity_max);
     int total = quantity * quant_multiplier;
-    zone_links::add_item_to_inventory(game_, crop->product_ID, total, zone_);
-    zone_links::submit_to_quest(game_, crop->product_ID, total);
+    game_.InventoryManager->add_item_to_inventory(crop->product_ID, total, zone_);
+    game_.QuestManager->submit_to_quest(crop->product_ID, total);
     p->plot_state = PLOT_STATE::PLANTED;
     p->inner_timer = 0;
     p->plant_stage = 1;
     p->fertilized = false;
     if (node) node->change_appearence_on_state_change();
     set_harvested_item_to_fly(node, quant_multiplier);
-    zone_links::add_exp(game_, static_cast<long long>(crop->exp_for_gather) * quant_multiplier);
+    game_.Global->add_exp(static_cast<long long>(crop->exp_for_gather) * quant_multiplier);
     check_workers_on_command();
     save_plots();
     return true;
@@ -157,24 +160,13 @@ bool ZoneManager::harvest_crop(int plot_ID, int quant_multiplier) {
 
 void ZoneManager::show_shop_full_sign() {
     destroy_shop_full_sign();
-    if (!shop_node) return;
-    auto* sign = shop_node->make_child<Plot_nodes::warnings::shop_full>();
-    if (auto* building = dynamic_cast<Buildings::RestingBuilding*>(shop_node))
-        sign->position = {building->box.x + building->box.w - 64, building->box.y - 36};
-    shop_full_sign_destroy.connect(*sign, "destroy_self", [sign] { sign->destroy_self(); });
+    if (shop_node) shop_node->show_shop_full_sign();
 }
 
-void ZoneManager::set_harvested_item_to_fly(PlotNode* plot_node, int quant) {
+void ZoneManager::set_harvested_item_to_fly(PlotObject* plot_node, int quant) {
     if (!plot_node || !is_shown_zone()) return;
-    zone_links::play_gather_sound(game_);
-    const plant_resource* crop = plot_node->plant_data;
-    std::string sprite = crop ? crop->product_sprite : std::string();
-    if (quant >= 2) {
-        plot_node->make_child<Items::flying_item>(sprite, 1, shop_coords);
-        plot_node->make_child<Items::flying_item>(sprite, 2, shop_coords);
-    } else {
-        plot_node->make_child<Items::flying_item>(sprite, 0, shop_coords);
-    }
+    game_.SoundManager->play_gather_sound();
+    plot_node->send_harvest_flying(quant, shop_coords);
 }
 
 bool ZoneManager::sell_crop(const plant_resource& plant_data, int plot_ID) {
@@ -195,10 +187,10 @@ bool ZoneManager::sell_crop(const plant_resource& plant_data, int plot_ID) {
     p->plant_stage = 0;
     p->plant_growtime = 0;
     p->fertilized = false;
-    PlotNode* node = get_plot_node_by_ID(plot_ID);
+    PlotObject* node = get_plot_node_by_ID(plot_ID);
     if (node) node->destroy_progress_bar();
-    zone_links::give_money(game_, plant_data.base_cost_silver, plant_data.base_cost_gold,
-                           plant_data.base_cost_gems);
+    game_.Global->give_money(plant_data.base_cost_silver, plant_data.base_cost_gold,
+                             plant_data.base_cost_gems);
     if (node) {
         node->plant_data = nullptr;
         node->change_appearence_on_state_change();

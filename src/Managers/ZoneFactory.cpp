@@ -2,11 +2,16 @@
 // product after the recipe's time, over and over; the timed build and upgrades, during which
 // nothing is made.
 #include "Items/Factory_Item_class.h"
+#include "Managers/AchievementManager.h"
+#include "Managers/FactoryManager.h"
 #include "Managers/Game.h"
 #include "Managers/Global.h"
+#include "Managers/InventoryManager.h"
 #include "Managers/Operations.h"
+#include "Managers/QuestManager.h"
+#include "Managers/SaveLoadManager.h"
+#include "Managers/SoundManager.h"
 #include "Managers/Tutorial.h"
-#include "Managers/ZoneLinks.h"
 #include "Managers/ZoneManager.h"
 #include "engine/Log.h"
 
@@ -34,7 +39,7 @@ factorySlot* ZoneManager::get_slot_data(int slot_number) {
 }
 
 void ZoneManager::load_factory() {
-    load_factory_from(zone_links::saved_factory(game_, zone_));
+    load_factory_from(game_.Global->factory_of(zone_));
 }
 
 void ZoneManager::load_factory_from(const std::vector<nlohmann::json>& saved) {
@@ -51,7 +56,7 @@ void ZoneManager::load_factory_from(const std::vector<nlohmann::json>& saved) {
         // A slot naming a recipe this zone does not make would take goods and deliver
         // nothing, so it starts empty.
         if (!loaded.productID.empty()) {
-            const Factory_Item_class* recipe = zone_links::recipe_by_id(game_, loaded.productID);
+            const Factory_Item_class* recipe = game_.FactoryManager->get_recipe_by_id(loaded.productID);
             if (!recipe || recipe->zone != zone_) {
                 engine::log_line(manager_name() + ": saved slot " + std::to_string(slot->ID) +
                                  " names no recipe " + loaded.productID + " of this zone; left empty");
@@ -64,7 +69,7 @@ void ZoneManager::load_factory_from(const std::vector<nlohmann::json>& saved) {
 
 void ZoneManager::add_recipe_to_factory(const std::string& rec_id, int slot_id) {
     factorySlot* slot = get_slot_data(slot_id);
-    const Factory_Item_class* recipe = zone_links::recipe_by_id(game_, rec_id);
+    const Factory_Item_class* recipe = game_.FactoryManager->get_recipe_by_id(rec_id);
     if (!slot || !recipe) {
         engine::log_line(manager_name() + ": no slot " + std::to_string(slot_id) + " or no recipe " + rec_id);
         return;
@@ -95,18 +100,18 @@ void ZoneManager::factory_slot_step(factorySlot& s, double step, bool doubled) {
     if (s.productID.empty()) return;
     if (s.product_current_timer == 0) {
         if (s.paused) return;
-        const bool took = zone_links::take_item_from_inventory(game_, s.ingredient_id, 1).has_value();
+        const bool took = game_.InventoryManager->take_item_from_inventory(s.ingredient_id, 1).has_value();
         if (took) s.product_current_timer += step;
         s.no_res = !took;
-        zone_links::update_factory_sprites(game_);
+        game_.Global->update_factory_sprites();
     } else if (s.product_current_timer >= s.product_timer) {
         // No room in the shop: the product waits in its slot and tries again next second.
-        if (zone_links::shop_and_item_filled(game_, zone_, s.productID)) return;
+        if (game_.InventoryManager->check_if_shop_and_item_filled(zone_, s.productID)) return;
         const int n = doubled ? 2 : 1;
-        zone_links::add_item_to_inventory(game_, s.productID, n, zone_);
+        game_.InventoryManager->add_item_to_inventory(s.productID, n, zone_);
         set_factory_item_to_fly(s.productID, n);
-        ach_factory_production_for_achievement.emit(zone_links::ach_products_key(game_), n);
-        if (facts().products_count_for_quests) zone_links::submit_to_quest(game_, s.productID, n);
+        ach_factory_production_for_achievement.emit(AchievementManager::ACH_PRODUCTS, n);
+        if (facts().products_count_for_quests) game_.QuestManager->submit_to_quest(s.productID, n);
         s.product_current_timer = 0;
     } else if (!s.paused) {
         s.product_current_timer += step;
@@ -115,24 +120,24 @@ void ZoneManager::factory_slot_step(factorySlot& s, double step, bool doubled) {
 
 void ZoneManager::set_factory_item_to_fly(const std::string& product_id, int quant) {
     if (!is_shown_zone()) return;
-    const Factory_Item_class* recipe = zone_links::recipe_by_id(game_, product_id);
-    zone_links::play_gather_sound(game_);
+    const Factory_Item_class* recipe = game_.FactoryManager->get_recipe_by_id(product_id);
+    game_.SoundManager->play_gather_sound();
     launch_factory_products.emit(recipe ? recipe->product_sprite : std::string(), quant);
 }
 
 bool ZoneManager::upgrade_factory() {
     // The tutorial's factory lesson (the farm's) ends with the build it asked for.
-    if (facts().tutorial) zone_links::tutorial(game_).on(TutorialEvent::FactoryBuildStarted);
+    if (facts().tutorial) game_.Global->tutorial.on(TutorialEvent::FactoryBuildStarted);
     if (factory_level >= FACTORY_TOP_LEVEL) return false;
     // A second start would restart the countdown and pay for one level twice.
-    if (zone_links::factory_countdown(game_, zone_) > 0) {
+    if (game_.Global->get_building_upgrade_timers(Global::BUILDING_FACTORY, zone_).value_or(0) > 0) {
         engine::log_line(manager_name() + ": the factory is already being built");
         return false;
     }
     start_factory_upgrade.emit();
-    zone_links::start_factory_countdown(game_, zone_);
+    game_.Global->start_building_upgrade(Global::BUILDING_FACTORY, zone_);
     update_factory_upgrade_label.emit();
-    zone_links::save_player_data(game_);
+    game_.SaveLoadManager->Save_player_data();
     return true;
 }
 
@@ -140,15 +145,17 @@ void ZoneManager::factory_upgrade_completed() {
     if (factory_level >= FACTORY_TOP_LEVEL) return;
     factory_level += 1;
     stop_factory_upgrade.emit();
-    zone_links::save_player_data(game_);
+    game_.SaveLoadManager->Save_player_data();
     upgr_factory_sprite.emit();
 }
 
 bool ZoneManager::factory_construction_on_timer() {
-    if (zone_links::factory_countdown(game_, zone_) <= 0) return false;
+    if (game_.Global->get_building_upgrade_timers(Global::BUILDING_FACTORY, zone_).value_or(0) <= 0)
+        return false;
     // The label shows the time before this second passes, so a 10-second build ends on the tenth tick.
     update_factory_upgrade_label.emit();
-    if (zone_links::decrease_factory_countdown(game_, zone_) <= 0) factory_upgrade_completed();
+    if (game_.Global->decrease_building_upgrade_timers(Global::BUILDING_FACTORY, zone_).value_or(0) <= 0)
+        factory_upgrade_completed();
     return true;
 }
 

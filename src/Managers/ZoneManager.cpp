@@ -2,8 +2,9 @@
 
 #include "Managers/AchievementManager.h"
 #include "Managers/Game.h"
-#include "Managers/ZoneLinks.h"
-#include "Plot_nodes/plotNode.h"
+#include "Managers/Global.h"
+#include "Managers/LevelChanger.h"
+#include "Managers/SaveLoadManager.h"
 #include "engine/Log.h"
 
 namespace orvik {
@@ -36,14 +37,14 @@ void ZoneManager::check_for_connecting_ach_signals() {
 void ZoneManager::collect_plot_nodes() {
     plot_nodes.clear();
     for (engine::Node* n : game_.tree().get_nodes_in_group("farm_plots")) {
-        auto* plot = dynamic_cast<PlotNode*>(n);
-        if (plot && plot->zone_ID == zone_ && !plot->is_queued_for_deletion()) plot_nodes.push_back(plot);
+        auto* plot = dynamic_cast<PlotObject*>(n);
+        if (plot && plot->zone_ID == zone_ && !n->is_queued_for_deletion()) plot_nodes.push_back(plot);
     }
 }
 
 void ZoneManager::build_records() {
     farm_plots.clear();
-    for (PlotNode* node : plot_nodes) {
+    for (PlotObject* node : plot_nodes) {
         plotData p;
         p.ID = node->plot_ID;
         p.zone_ID = facts().word;
@@ -58,23 +59,23 @@ void ZoneManager::cloud_reload() {
 }
 
 bool ZoneManager::is_shown_zone() const {
-    return zone_links::current_zone(game_) == zone_;
+    return game_.LevelChanger->current_zone == zone_;
 }
 bool ZoneManager::production_speed_active() const {
-    return zone_links::production_speed_active(game_);
+    return game_.Global->check_if_token_active(Global::TOKEN_PRODUCTION_SPEED);
 }
 bool ZoneManager::double_production_active() const {
-    return zone_links::double_production_active(game_);
+    return game_.Global->check_if_token_active(Global::TOKEN_DOUBLE_PRODUCTION);
 }
 int ZoneManager::building_time() const {
-    return zone_links::building_time(game_);
+    return game_.Global->get_building_time();
 }
 void ZoneManager::save_plots() {
-    zone_links::save_plots(game_);
+    game_.SaveLoadManager->Save_Data();
 }
 
 void ZoneManager::redraw(int plot_ID) {
-    if (PlotNode* node = get_plot_node_by_ID(plot_ID)) node->change_appearence_on_state_change();
+    if (PlotObject* node = get_plot_node_by_ID(plot_ID)) node->change_appearence_on_state_change();
 }
 
 plotData* ZoneManager::get_plot_data_by_ID(int id) {
@@ -89,8 +90,8 @@ const plotData* ZoneManager::get_plot_data_by_ID(int id) const {
     return nullptr;
 }
 
-PlotNode* ZoneManager::get_plot_node_by_ID(int id) const {
-    for (PlotNode* n : plot_nodes)
+PlotObject* ZoneManager::get_plot_node_by_ID(int id) const {
+    for (PlotObject* n : plot_nodes)
         if (n->plot_ID == id) return n;
     return nullptr;
 }
@@ -107,7 +108,7 @@ void ZoneManager::set_plot_state(int id, PLOT_STATE state) {
 }
 
 void ZoneManager::load_plots() {
-    load_plots_from(zone_links::saved_plots(game_, zone_));
+    load_plots_from(game_.Global->plots_of(zone_));
 }
 
 void ZoneManager::load_plots_from(const std::vector<nlohmann::json>& saved) {
@@ -137,7 +138,7 @@ void ZoneManager::load_plots_from(const std::vector<nlohmann::json>& saved) {
 }
 
 void ZoneManager::change_node_appearence_on_load() {
-    for (PlotNode* n : plot_nodes) n->change_appearence_on_state_change();
+    for (PlotObject* n : plot_nodes) n->change_appearence_on_state_change();
 }
 
 void ZoneManager::on_timer() {

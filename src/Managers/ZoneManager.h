@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "Managers/WorldObjects.h"
 #include "Records/factorySlot.h"
 #include "Records/plotData.h"
 #include "Zones/Zone.h"
@@ -16,12 +17,8 @@ namespace orvik {
 
 class Game;
 class Operations;
-class PlotNode;
 struct InventoryStack;
 struct plant_resource;
-namespace Buildings {
-class compost;
-}
 
 // One class, three instances: FarmManager, PlaneManager, CaveManager. Everything that
 // differs between the zones is the zone's facts.
@@ -50,7 +47,7 @@ public:
     int worker_assigned_to_factory = 0;
     int worker_timer_bonus_to_factory = 0;
     engine::Vec2 shop_coords{};
-    engine::Node* shop_node = nullptr;
+    ShopObject* shop_node = nullptr;  // the zone's shop while it stands in the world
     int compost = 0;
     int shop_level = 0;
     int compost_level = 0;
@@ -64,12 +61,13 @@ public:
     int quest_stage = 2;
     bool quest_here = false;
     std::vector<plotData> farm_plots;
-    std::vector<PlotNode*> plot_nodes;
+    std::vector<PlotObject*> plot_nodes;
     std::vector<factorySlot> factory_slots;
 
     // Signals for the zone's world objects.
     engine::Signal<> compost_changed;
     engine::Signal<> add_compost_by_worker;
+    engine::Signal<> compost_worker_action;  // the heap's worker shows its work
     engine::Signal<> upgr_compost_sprite;
     engine::Signal<> open_compost_menu;
     engine::Signal<int> open_compost_assign_worker;
@@ -114,7 +112,7 @@ public:
     // --- plot records and the crop cycle ---
     plotData* get_plot_data_by_ID(int id);
     const plotData* get_plot_data_by_ID(int id) const;
-    PlotNode* get_plot_node_by_ID(int id) const;
+    PlotObject* get_plot_node_by_ID(int id) const;
     std::string get_plant_ID_by_plot_ID(int id) const;
     void set_plot_state(int id, PLOT_STATE state);
     // Takes over the saved records of this zone from Global (matched by "ID").
@@ -125,7 +123,7 @@ public:
     bool plant_crop(const plant_resource& plant_data, int plot_ID);
     bool add_compost_to_plot(int plot_ID);
     bool harvest_crop(int plot_ID, int quant_multiplier);
-    void set_harvested_item_to_fly(PlotNode* plot_node, int quant);
+    void set_harvested_item_to_fly(PlotObject* plot_node, int quant);
     bool sell_crop(const plant_resource& plant_data, int plot_ID);
     const std::vector<plotData>& get_plots_data_for_saving() const { return farm_plots; }
 
@@ -147,8 +145,22 @@ public:
     int compost_exp() const;
     // Units one addition yields at the current heap level.
     int compost_yield() const;
-    void connect_compost_signal(Buildings::compost& node);
-    void connect_compost_menu_signal(Buildings::compost& node);
+    // The heap object subscribes to its zone's heap.
+    template <class Heap>
+    void connect_compost_signal(Heap& node) {
+        upgr_compost_sprite.connect(node, "update_sprite", [&node] { node.update_sprite(); });
+        compost_changed.connect(node, "_change_compost_label", [&node] { node._change_compost_label(); });
+        add_compost_by_worker.connect(node, "add_compost_by_worker",
+                                      [&node] { node.add_compost_by_worker(); });
+        compost_worker_action.connect(node, "emit_signal_for_worker",
+                                      [&node] { node.emit_signal_for_worker(); });
+    }
+    template <class Heap>
+    void connect_compost_menu_signal(Heap& node) {
+        open_compost_menu.connect(node, "open_plot_menu", [&node] { node.open_plot_menu(); });
+        open_compost_assign_worker.connect(node, "open_assign_menu",
+                                           [&node](int id) { node.open_assign_menu(id); });
+    }
 
     // --- shop, factory and cart state read by others ---
     int get_shop_level() const { return shop_level; }

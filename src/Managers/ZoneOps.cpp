@@ -1,10 +1,9 @@
 // The zone's state as the driver dumps it, and its operations reachable by name.
 #include "Managers/Game.h"
 #include "Managers/Operations.h"
+#include "Managers/PlantDatabase.h"
 #include "Managers/SaveLoadManager.h"
-#include "Managers/ZoneLinks.h"
 #include "Managers/ZoneManager.h"
-#include "Plot_nodes/plotNode.h"
 #include "engine/Log.h"
 #include "plants/plant_resource.h"
 
@@ -52,7 +51,7 @@ void ZoneManager::register_operations(Operations& ops) {
     ops.add(me + "plant_crop", [this](const Operations::Args& a) {
         // Arguments: crop identifier, plot number.
         std::string crop_id = arg_text(a, 0);
-        const plant_resource* crop = zone_links::plant_by_id(game_, crop_id);
+        const plant_resource* crop = game_.PlantDatabase->get_plant_by_id(crop_id);
         if (!crop) {
             engine::log_line(manager_name() + ": unknown crop " + crop_id);
             return nlohmann::json(false);
@@ -67,7 +66,7 @@ void ZoneManager::register_operations(Operations& ops) {
     });
     ops.add(me + "sell_crop", [this](const Operations::Args& a) {
         int id = arg_id(a, 0);
-        const plant_resource* crop = zone_links::plant_by_id(game_, get_plant_ID_by_plot_ID(id));
+        const plant_resource* crop = game_.PlantDatabase->get_plant_by_id(get_plant_ID_by_plot_ID(id));
         if (!crop) {
             engine::log_line(manager_name() + ": plot " + std::to_string(id) +
                              " has no known crop to dig up");
@@ -81,7 +80,7 @@ void ZoneManager::register_operations(Operations& ops) {
     // The buy button's way: the plot object's own prices.
     ops.add(me + "buy_plot", [this](const Operations::Args& a) {
         int id = arg_id(a, 0);
-        PlotNode* node = get_plot_node_by_ID(id);
+        PlotObject* node = get_plot_node_by_ID(id);
         if (!node) {
             engine::log_line(manager_name() + ": no plot " + std::to_string(id));
             return nlohmann::json(false);

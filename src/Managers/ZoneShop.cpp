@@ -4,14 +4,16 @@
 
 #include "Items/Inventory.h"
 #include "Managers/Game.h"
+#include "Managers/Global.h"
+#include "Managers/InventoryManager.h"
 #include "Managers/Operations.h"
-#include "Managers/ZoneLinks.h"
+#include "Managers/SaveLoadManager.h"
 #include "Managers/ZoneManager.h"
 
 namespace orvik {
 
 void ZoneManager::send_cart() {
-    zone_links::get_travel_time(game_);
+    game_.Global->get_travel_time();
     travel_timer = 0;
     travel_flag = true;
     sh_depart();
@@ -36,21 +38,21 @@ void ZoneManager::load_cart(const std::vector<StackRef>& stacks) {
     travel_m_gold = capped(gold);
     travel_m_gems = capped(gems);
     for (const StackRef& stack : stacks)
-        if (stack) zone_links::remove_stack(game_, stack.get());
-    zone_links::save_player_data(game_);
+        if (stack) game_.InventoryManager->remove_item_by_object(stack.get());
+    game_.SaveLoadManager->Save_player_data();
 }
 
 void ZoneManager::after_sending() {
     // The check itself takes the shop-full sign away when there is room.
-    zone_links::check_if_shop_filled(game_, zone());
+    game_.InventoryManager->check_if_shop_filled(zone());
 }
 
 bool ZoneManager::try_to_autosell() {
-    if (!zone_links::autosell(game_)) return false;
+    if (!game_.Global->get_autosell()) return false;
     // One trip at a time: a full shop waits for its cart.
     if (travel_flag) return false;
     send_cart();
-    zone_links::sell_shop_items(game_, zone());
+    game_.Global->sell_shop_items(zone());
     after_sending();
     return true;
 }
@@ -59,21 +61,21 @@ void ZoneManager::travel_on_timer() {
     if (travel_flag) {
         // The comparison comes before the count: the money arrives on the second after the
         // counter reaches the trip length, and a trip cut short by the booster ends at once.
-        if (travel_timer >= zone_links::current_travel_timer_max(game_)) {
+        if (travel_timer >= game_.Global->get_current_travel_timer_max()) {
             travel_flag = false;
             travel_timer = 0;
             const long long silver = travel_m_silver, gold = travel_m_gold, gems = travel_m_gems;
             // Emptied before paying, so the save inside the payment never holds the money twice.
             travel_m_silver = travel_m_gold = travel_m_gems = 0;
-            zone_links::give_money(game_, silver, gold, gems);
-            zone_links::save_player_data(game_);
+            game_.Global->give_money(silver, gold, gems);
+            game_.SaveLoadManager->Save_player_data();
             sh_comeback();
         } else {
             // No save of its own: the clock writes the player data at the end of this very tick.
             travel_timer += 1;
         }
     }
-    zone_links::update_travel_UI(game_);
+    game_.Global->update_travel_UI();
 }
 
 void ZoneManager::register_shop_operations(Operations& ops) {

@@ -2,8 +2,8 @@
 // factory itself, one roof tooth per level, smoking while a slot works.
 #include "Plot_nodes/FactoryLooks.h"
 
-#include "Buildings/Art.h"
 #include "Managers/ZoneManager.h"
+#include "Plot_nodes/Art.h"
 #include "Plot_nodes/factory.h"
 
 namespace orvik::Plot_nodes {

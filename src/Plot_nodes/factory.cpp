@@ -6,6 +6,7 @@
 #include "Managers/SoundManager.h"
 #include "Managers/Tutorial.h"
 #include "Managers/ZoneManager.h"
+#include "Plot_nodes/Art.h"
 #include "Plot_nodes/FactoryLooks.h"
 #include "Plot_nodes/flying_item.h"
 #include "UI/ScreenOpeners.h"

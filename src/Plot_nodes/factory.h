@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "Buildings/RestingBuilding.h"
+#include "Plot_nodes/RestingBuilding.h"
 #include "engine/Signal.h"
 
 namespace orvik {

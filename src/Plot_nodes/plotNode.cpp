@@ -1,11 +1,17 @@
 #include "Plot_nodes/plotNode.h"
 
 #include "Managers/Game.h"
+#include "Managers/Global.h"
+#include "Managers/InventoryManager.h"
+#include "Managers/PlantDatabase.h"
+#include "Managers/SaveLoadManager.h"
+#include "Managers/SoundManager.h"
 #include "Managers/Tutorial.h"
-#include "Managers/ZoneLinks.h"
+#include "Managers/WorkersManager.h"
 #include "Managers/ZoneManager.h"
 #include "Plot_nodes/Building_for_plots.h"
 #include "Plot_nodes/Plot_Progress_Bar.h"
+#include "Plot_nodes/flying_item.h"
 #include "Plot_nodes/warnings/crop_ready.h"
 #include "engine/Log.h"
 #include "plants/plant_resource.h"
@@ -49,7 +55,7 @@ void PlotNode::ready() {
 
 void PlotNode::take_crop_record() {
     const plotData* p = record();
-    plant_data = p && p->has_crop() ? zone_links::plant_by_id(game_, p->plant_ID) : nullptr;
+    plant_data = p && p->has_crop() ? game_.PlantDatabase->get_plant_by_id(p->plant_ID) : nullptr;
 }
 
 void PlotNode::change_appearence_on_state_change() {
@@ -108,7 +114,7 @@ void PlotNode::change_appearence_on_state_change() {
             show_plant();
             ground_frame = 3;
             if (zone_facts(zone_ID).tutorial)
-                tut_gather_visible = zone_links::tutorial(game_).shows(TutorialMark::GatherPointer);
+                tut_gather_visible = game_.Global->tutorial.shows(TutorialMark::GatherPointer);
             break;
         case PLOT_STATE::BUILDED:
             destroy_progress_bar_signal.emit();
@@ -142,13 +148,13 @@ void PlotNode::open_assign_menu(int /*worker_ID*/) {}
 void PlotNode::try_to_unlock_plot() {
     const plotData* p = record();
     if (!p || p->plot_state != PLOT_STATE::LOCKED) return;
-    if (zone_links::player_level(game_) < level_needed) return;
+    if (game_.Global->get_player_data().level < level_needed) return;
     manager()->set_plot_state(plot_ID, PLOT_STATE::CAN_BUY);
     change_appearence_on_state_change();
 }
 
 void PlotNode::update_building_timer(int time_sec) {
-    building_->set_text(zone_links::timer_text(game_, time_sec));
+    building_->set_text(Global::form_timer_string(time_sec));
 }
 
 int PlotNode::get_fence_level() const {
@@ -160,7 +166,7 @@ void PlotNode::check_if_worker_is_on_a_plot() {
     const plotData* p = record();
     if (!p || !p->worker_assigned_id || worker_added) return;
     // The worker character on the plot comes with the worker rules; its level already counts.
-    assigned_worker_level = zone_links::worker_level(game_, zone_ID, *p->worker_assigned_id);
+    assigned_worker_level = game_.WorkersManager->worker_level(zone_ID, *p->worker_assigned_id);
     worker_added = true;
 }
 
@@ -173,7 +179,17 @@ void PlotNode::remove_worker() {
     if (plotData* p = m ? m->get_plot_data_by_ID(plot_ID) : nullptr) p->worker_assigned_id.reset();
     worker_added = false;
     assigned_worker_level = 0;
-    zone_links::save_plots(game_);
+    game_.SaveLoadManager->Save_Data();
+}
+
+void PlotNode::send_harvest_flying(int quant, engine::Vec2 destination) {
+    const std::string sprite = plant_data ? plant_data->product_sprite : std::string();
+    if (quant >= 2) {
+        make_child<Items::flying_item>(sprite, 1, destination);
+        make_child<Items::flying_item>(sprite, 2, destination);
+    } else {
+        make_child<Items::flying_item>(sprite, 0, destination);
+    }
 }
 
 void PlotNode::destroy_progress_bar() {
@@ -197,7 +213,7 @@ bool PlotNode::tap_plot() {
     if (p->plot_state == PLOT_STATE::PLANTED) {
         // The tutorial's fertilising step (farm, stage 8) hooks in here once the tutorial is in.
         manager()->add_compost_to_plot(plot_ID);
-        zone_links::play_shov_sound(game_);
+        game_.SoundManager->play_shov_sound();
     } else if (p->plot_state == PLOT_STATE::HARVESTABLE) {
         harvest_tap(*p);
     }
@@ -213,13 +229,14 @@ void PlotNode::harvest_tap(const plotData& p) {
         return;
     }
     const std::string product = plant_data->product_ID;
-    int multiplier = zone_links::double_production_active(game_) ? 2 : 1;
-    if (!zone_links::shop_and_item_filled(game_, zone_ID, product)) {
+    int multiplier = game_.Global->check_if_token_active(Global::TOKEN_DOUBLE_PRODUCTION) ? 2 : 1;
+    if (!game_.InventoryManager->check_if_shop_and_item_filled(zone_ID, product)) {
         m->harvest_crop(plot_ID, multiplier);
         return;
     }
     m->try_to_autosell();
-    if (!zone_links::shop_and_item_filled(game_, zone_ID, product)) m->harvest_crop(plot_ID, multiplier);
+    if (!game_.InventoryManager->check_if_shop_and_item_filled(zone_ID, product))
+        m->harvest_crop(plot_ID, multiplier);
 }
 
 bool PlotNode::hit_test(engine::Vec2 global_point) const {

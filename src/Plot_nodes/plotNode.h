@@ -1,8 +1,7 @@
 #pragma once
 #include <string>
 
-#include "Records/plotData.h"
-#include "Zones/Zone.h"
+#include "Managers/WorldObjects.h"
 #include "engine/Node.h"
 #include "engine/Signal.h"
 
@@ -15,41 +14,15 @@ namespace Plot_nodes {
 class Building_for_plots;
 }
 
-// The values the world's layout sets on each plot.
-struct PlotPlacement {
-    int plot_ID = 0;
-    int level_needed = 1;
-    int silver_cost = 0;
-    int gold_cost = 0;
-    int gems_cost = 0;
-    Zone zone_ID = Zone::FARM;
-    engine::Vec2 position{};
-};
-
 // A plot in the world: draws its record, passes taps on to its zone manager and carries
 // the plot's worker. The record in the zone manager is the truth; what the zones' plots do
 // differently is in the zone's facts.
-class PlotNode : public engine::Node {
+class PlotNode : public engine::Node, public PlotObject {
 public:
-    static constexpr float SIZE = 150;  // square, in logical pixels
-
     PlotNode(Game& game, const PlotPlacement& placement);
     ~PlotNode() override;
 
-    // Exported values.
-    int plot_ID = 0;
-    int level_needed = 1;
-    int silver_cost = 0;
-    int gold_cost = 0;
-    int gems_cost = 0;
-    Zone zone_ID = Zone::FARM;
-    // Seeds for the record the zone manager builds.
-    PLOT_TYPE plot_type = PLOT_TYPE::PLANT;
-    PLOT_STATE plot_state = PLOT_STATE::LOCKED;
-
-    const plant_resource* plant_data = nullptr;
     bool worker_added = false;
-    int assigned_worker_level = 0;
 
     engine::Signal<> worker_action;
     engine::Signal<double, double> set_progress_bar;
@@ -74,16 +47,20 @@ public:
     Plot_nodes::Building_for_plots* building_site() const { return building_; }
     engine::Node* sign_place() const { return sign_place_; }
 
-    void change_appearence_on_state_change();
-    void open_plot_menu();
+    void change_appearence_on_state_change() override;
+    void open_plot_menu() override;
     void open_assign_menu(int worker_ID);
-    void try_to_unlock_plot();
-    void update_building_timer(int time_sec);
+    void try_to_unlock_plot() override;
+    void update_building_timer(int time_sec) override;
     int get_fence_level() const;
     void check_if_worker_is_on_a_plot();
-    void emit_action_signal_for_worker();
+    void emit_action_signal_for_worker() override;
     void remove_worker();
-    void destroy_progress_bar();
+    void destroy_progress_bar() override;
+    void show_growth(double inner_timer, double growtime) override {
+        set_progress_bar.emit(inner_timer, growtime);
+    }
+    void send_harvest_flying(int quant, engine::Vec2 destination) override;
     bool is_plot_have_seed_for_ach() const;
     bool is_plot_locked_for_ach() const;
     // The tap as the player makes it; true when it was for this plot.

@@ -2,7 +2,7 @@
 // the hints over it. Drawing reads only what the last redraw chose.
 #include <algorithm>
 
-#include "Buildings/Art.h"
+#include "Plot_nodes/Art.h"
 #include "Plot_nodes/plotNode.h"
 
 namespace orvik {

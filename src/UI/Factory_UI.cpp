@@ -3,11 +3,11 @@
 #include "Managers/FactoryManager.h"
 #include "Managers/Game.h"
 #include "Managers/Global.h"
+#include "Managers/TemplateRegistry.h"
 #include "Managers/UiPrefabs.h"
 #include "UI/FactoryProduction_Choose.h"
 #include "UI/Factory_Button.h"
 #include "UI/Style.h"
-#include "UI/TemplateRegistry.h"
 #include "UI/Widgets.h"
 
 namespace UI {
@@ -59,7 +59,7 @@ void Factory_UI::ready() {
     game_.Global->connect_close_factory_signal(*this);
 }
 
-void register_factory_templates(TemplateRegistry& registry) {
+void register_factory_templates(orvik::TemplateRegistry& registry) {
     registry.set_template<Factory_UI>("UI/Factory_UI");
     registry.set_template<Factory_Button>("UI/Factory_Button");
     registry.set_template<FactoryProduction_Choose>("UI/FactoryProduction_Choose");

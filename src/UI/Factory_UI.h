@@ -9,15 +9,15 @@
 
 namespace orvik {
 class Game;
-}
+class TemplateRegistry;
+}  // namespace orvik
 
 namespace UI {
 
 class Factory_Button;
-class TemplateRegistry;
 
 // The factory screen, its slot buttons' chooser and the chooser's rows as templates.
-void register_factory_templates(TemplateRegistry& registry);
+void register_factory_templates(orvik::TemplateRegistry& registry);
 
 // The factory screen of one zone: its eight slots as buttons, two rows of four on the farm
 // and one row on the plane and in the cave, whose factories have four slots. A press on a

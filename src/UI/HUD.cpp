@@ -2,7 +2,6 @@
 
 #include "Managers/Game.h"
 #include "Managers/Global.h"
-#include "UI/GameLinks.h"
 #include "UI/Layers.h"
 #include "UI/ScreenTexts.h"
 #include "UI/Style.h"
@@ -95,9 +94,10 @@ void HUD::ready() {
     auto& global = *game_.Global;
     global.connect_mainUI_signals(*this);
     global.connect_token_timers_signalls(*this);
-    change_currency_labels_lerp(links::silver(game_), links::gold(game_), links::gems(game_));
-    set_level(links::player_level(game_), links::exp_to_next_level(game_));
-    change_current_exp_lerp(links::current_exp(game_));
+    change_currency_labels_lerp(game_.Global->player_data.silver, game_.Global->player_data.gold,
+                                game_.Global->player_data.gems);
+    set_level(game_.Global->player_data.level, game_.Global->get_exp_to_next_level());
+    change_current_exp_lerp(game_.Global->player_data.current_exp);
     check_if_token_timers_should_be_shown();
     update_token_timers();
 }
@@ -127,8 +127,8 @@ void HUD::update_exp_text() {
 
 void HUD::check_if_token_timers_should_be_shown() {
     for (auto& b : bars_) {
-        if (links::token_timer(game_, b.kind) <= 0) continue;
-        b.bar->set_range(0, links::token_timer_max(game_, b.kind));
+        if (game_.Global->get_token_timer(b.kind) <= 0) continue;
+        b.bar->set_range(0, game_.Global->get_token_timer_max(b.kind));
         b.row->set_visible(true);
     }
     restack_bars();
@@ -136,12 +136,12 @@ void HUD::check_if_token_timers_should_be_shown() {
 
 void HUD::update_token_timers() {
     for (auto& b : bars_) {
-        int left = links::token_timer(game_, b.kind);
+        int left = game_.Global->get_token_timer(b.kind);
         b.bar->set_value(left);
-        b.time->set_text(links::form_timer_string(game_, left));
+        b.time->set_text(orvik::Global::form_timer_string(left));
     }
     for (auto& b : bars_)
-        if (links::token_timer(game_, b.kind) <= 0) b.row->set_visible(false);
+        if (game_.Global->get_token_timer(b.kind) <= 0) b.row->set_visible(false);
     restack_bars();
 }
 

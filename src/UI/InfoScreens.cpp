@@ -1,9 +1,10 @@
 #include "UI/InfoScreens.h"
 
 #include "Managers/Game.h"
+#include "Managers/Global.h"
 #include "Managers/ReviewManager.h"
+#include "Managers/SaveLoadManager.h"
 #include "Managers/SoundManager.h"
-#include "UI/GameLinks.h"
 #include "UI/Style.h"
 #include "UI/Widgets.h"
 
@@ -97,8 +98,8 @@ Review_question::Review_question(orvik::Game& game)
 }
 
 void Review_question::answer(int review_flag) {
-    links::set_review_flag(game_, review_flag);
-    links::save_configure(game_);
+    game_.Global->settings.review_flag = review_flag;
+    game_.SaveLoadManager->Save_configure();
 }
 
 void Review_question::_on_enj_yes_pressed() {

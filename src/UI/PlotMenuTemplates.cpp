@@ -7,7 +7,7 @@
 
 namespace UI {
 
-void register_plot_menu_templates(TemplateRegistry& registry) {
+void register_plot_menu_templates(orvik::TemplateRegistry& registry) {
     registry.set_template<level_needed_for_plot>("UI/level_needed_for_plot");
     registry.set_template<buy_plot_ui>("UI/buy_plot_ui");
     registry.set_template<ocuppied_plot>("UI/ocuppied_plot");

@@ -5,8 +5,8 @@
 #include "Managers/Game.h"
 #include "Managers/Global.h"
 #include "Managers/SoundManager.h"
+#include "Managers/WorldObjects.h"
 #include "Managers/ZoneManager.h"
-#include "Plot_nodes/plotNode.h"
 #include "UI/ScreenOpeners.h"
 #include "UI/Widgets.h"
 #include "engine/Log.h"
@@ -16,7 +16,7 @@ namespace UI {
 using namespace menu_parts;
 
 namespace {
-constexpr float PLOT = orvik::PlotNode::SIZE;
+constexpr float PLOT = orvik::PlotObject::SIZE;
 // The plot menu is a little wider than its plot and stops short of the next row's menus.
 constexpr float MENU_W = 220;
 constexpr float PAD = 4;

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "Managers/GlobalRecords.h"
+#include "Managers/WorldObjects.h"
 #include "UI/MenuParts.h"
 #include "UI/PlotMenu.h"
 #include "UI/Style.h"
@@ -29,7 +30,7 @@ private:
 };
 
 // Over a plot for sale: its price and the buy control, which follows the balance.
-class buy_plot_ui : public PlotMenu, public FollowsMoney {
+class buy_plot_ui : public PlotMenu, public orvik::FollowsMoney {
 public:
     explicit buy_plot_ui(orvik::Game& game);
 

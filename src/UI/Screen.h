@@ -33,14 +33,3 @@ private:
 };
 
 }  // namespace UI
-
-namespace UI {
-
-// A plot menu whose buy controls follow the player's balances.
-class FollowsMoney {
-public:
-    virtual ~FollowsMoney() = default;
-    virtual void check_for_availability() = 0;
-};
-
-}  // namespace UI

@@ -1,34 +1,28 @@
 #include "UI/ScreenOpeners.h"
 
-#include "Farm_nodes/World.h"
-#include "Farm_nodes/ZoneRoot.h"
 #include "Managers/Game.h"
 #include "Managers/Global.h"
 #include "Managers/GpgManager.h"
+#include "Managers/LevelChanger.h"
 #include "Managers/Operations.h"
 #include "Managers/SoundManager.h"
 #include "Managers/UiPrefabs.h"
 #include "Managers/ZoneManager.h"
 #include "UI/Factory_UI.h"
-#include "UI/GameLinks.h"
-#include "UI/HUD.h"
 #include "UI/Item_Info.h"
 #include "UI/Layers.h"
 #include "UI/LevelUp_UI.h"
 #include "UI/Quest_UI/Quest_UI.h"
 #include "UI/Quest_UI/Quest_complete_UI.h"
 #include "UI/Shop_UI.h"
-#include "UI/SoundPlayers.h"
-#include "UI/UI_darken_BG.h"
 #include "UI/build_menu.h"
-#include "UI/build_menu_opener.h"
 #include "UI/plant_crops_menu.h"
 #include "engine/Log.h"
 
 namespace UI {
 
 engine::Node* screen_layer(orvik::Game& game) {
-    return game.world() ? game.world()->ui() : nullptr;
+    return game.world_side().screen_layer();
 }
 
 engine::Node* attach_screen(orvik::Game& game, std::unique_ptr<engine::Node> screen) {
@@ -47,7 +41,7 @@ void close_all_UI_for_plots(orvik::Game& game) {
 
 void open_build_menu_for_each_plot(orvik::Game& game) {
     close_all_UI_for_plots(game);
-    game.zone_manager(links::current_zone(game)).open_build_menu_for_each_plot();
+    game.zone_manager(game.LevelChanger->current_zone).open_build_menu_for_each_plot();
 }
 
 void open_assign_menu_for_each_plot(orvik::Game& game, int worker_id) {
@@ -149,7 +143,7 @@ engine::Node* open_levelup_UI(orvik::Game& game) {
     game.SoundManager->play_levelup_sound();
     auto screen = game.UiPrefabs->instance_as<LevelUp_UI>("levelup_screen");
     if (!screen) return nullptr;
-    screen->init(links::player_level(game));
+    screen->init(game.Global->player_data.level);
     return attach_screen(game, std::move(screen));
 }
 
@@ -161,10 +155,9 @@ engine::Node* open_info_UI(orvik::Game& game, const std::string& id) {
 }
 
 engine::Node* open_build_menu(orvik::Game& game) {
-    auto* world = game.world();
-    if (!world) return nullptr;
-    for (orvik::ZoneRoot* zone_root : world->zone_roots())
-        if (zone_root->is_visible_in_tree())
+    for (const orvik::ZoneFacts& zone : orvik::zones())
+        if (engine::Node* zone_root = game.world_side().zone_root(zone.zone);
+            zone_root && zone_root->is_visible_in_tree())
             if (engine::Node* building = zone_root->find_child("build_menu"))
                 return open_build_menu(game, *building);
     engine::log_line("no build-menu building is shown to open the build menu on");
@@ -177,21 +170,6 @@ engine::Node* open_build_menu(orvik::Game& game, engine::Node& building) {
     // The menu belongs to the building, so it hides with its zone, but covers the screen.
     menu->position = engine::Vec2{0, 0} - building.global_position();
     return building.add_child(std::move(menu));
-}
-
-void build_presentation(orvik::Game& game) {
-    auto* world = game.world();
-    if (!world) return;
-    if (world->ui()) world->ui()->set_layer(layers::SCREENS);
-    add_sound_players(*world);
-    for (orvik::ZoneRoot* zone_root : world->zone_roots()) {
-        if (!zone_root->find_child("dark_BG_holder"))
-            zone_root->make_child<dark_BG_holder>(game, game.zone_manager(zone_root->zone_id()));
-        auto* building = zone_root->find_child("build_menu");
-        if (building && !building->find_child("build_menu_opener"))
-            building->make_child<build_menu_opener>(game);
-    }
-    if (auto* ui = world->ui(); ui && !ui->find_child("HUD")) ui->make_child<HUD>(game);
 }
 
 }  // namespace UI

@@ -58,10 +58,6 @@ void show_achievements_list(orvik::Game& game);
 engine::Node* open_build_menu(orvik::Game& game);
 engine::Node* open_build_menu(orvik::Game& game, engine::Node& building);
 
-// The HUD, the darkening holders and the sound players: the presentation part of the
-// world, built with it.
-void build_presentation(orvik::Game& game);
-
 // "Global.open_levelup_UI" and the other openers, for the driver.
 void register_screen_operations(orvik::Game& game, orvik::Operations& ops);
 

@@ -1,6 +1,5 @@
 #include "UI/ScreenTemplates.h"
 
-#include "Plot_nodes/flying_coin.h"
 #include "UI/Factory_UI.h"
 #include "UI/InfoScreens.h"
 #include "UI/Item_Info.h"
@@ -15,7 +14,7 @@
 
 namespace UI {
 
-void register_screen_templates(TemplateRegistry& registry) {
+void register_screen_templates(orvik::TemplateRegistry& registry) {
     registry.set_template<LevelUp_UI>("UI/LevelUp_UI");
     registry.set_template<build_menu>("UI/build_menu");
     registry.set_template<UI_darken_BG>("UI/UI_darken_BG");
@@ -23,7 +22,6 @@ void register_screen_templates(TemplateRegistry& registry) {
     registry.set_template<Credits_screen>("UI/Credits_screen");
     registry.set_template<Review_question>("UI/Review_question");
     registry.set_template<Review_thank_you_screen>("UI/Review_thank_you_screen");
-    registry.set_template<orvik::Items::flying_coin>("Items/flying_coin");
     registry.set_template<Shop_UI>("UI/Shop_UI");
     registry.set_template<shop_box>("UI/shop_box");
     registry.set_template<Quest_UI::Quest_UI>("UI/Quest_UI/Quest_UI");

@@ -11,7 +11,6 @@
 #include "Managers/Tutorial.h"
 #include "Managers/UiPrefabs.h"
 #include "Managers/ZoneManager.h"
-#include "UI/GameLinks.h"
 #include "UI/ScreenOpeners.h"
 #include "UI/Style.h"
 #include "UI/Widgets.h"
@@ -282,7 +281,7 @@ void Shop_UI::_on_TextureButton_pressed() {
 }
 
 void Shop_UI::sell_shop_items() {
-    links::tutorial(game_).on(orvik::TutorialEvent::GoodsSent);
+    game_.Global->tutorial.on(orvik::TutorialEvent::GoodsSent);
     orvik::ZoneManager* z = zone();
     if (!z) return;
     std::vector<orvik::StackRef> marked;
@@ -320,7 +319,7 @@ void Shop_UI::_on_Auto_sell_pressed() {
 }
 
 void Shop_UI::_on_Client_button_pressed() {
-    links::tutorial(game_).on(orvik::TutorialEvent::ClientButtonPressed);
+    game_.Global->tutorial.on(orvik::TutorialEvent::ClientButtonPressed);
     game_.SoundManager->play_click_sound();
     open_quest_UI(game_);
     game_.QuestManager->hide_quest_sign();

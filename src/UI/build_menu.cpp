@@ -6,7 +6,6 @@
 #include "Managers/SoundManager.h"
 #include "Managers/Tutorial.h"
 #include "Managers/UiPrefabs.h"
-#include "UI/GameLinks.h"
 #include "UI/Item_Info.h"
 #include "UI/Layers.h"
 #include "UI/ScreenOpeners.h"
@@ -112,9 +111,9 @@ void build_menu::ready() {
     // 1-2: the tutorial's pointers and skip control.
     skip_->set_visible(false);
     show_tutorial_pointers();
-    if (links::tutorial(game_).skip_offered()) skip_->set_visible(true);
+    if (game_.Global->tutorial.skip_offered()) skip_->set_visible(true);
     // 3: the zones open with the level; the farm is always open.
-    int level = links::player_level(game_);
+    int level = game_.Global->player_data.level;
     for (const orvik::ZoneFacts& zone : orvik::zones()) {
         const TravelEntry& t = travel_[static_cast<std::size_t>(zone.zone)];
         t.button->set_disabled(level < zone.unlock_level);
@@ -128,11 +127,11 @@ void build_menu::ready() {
     play_tokens_panel("closed");
     play_chest_row("iddle");
     update_tokens_labels();
-    if (links::rewarded_chest_here(game_)) play_chest_row("appear");
+    if (game_.Global->player_data.rewarded_chest_here) play_chest_row("appear");
 }
 
 void build_menu::show_tutorial_pointers() {
-    const orvik::Tutorial& tutorial = links::tutorial(game_);
+    const orvik::Tutorial& tutorial = game_.Global->tutorial;
     pointer_build_->set_visible(tutorial.shows(orvik::TutorialMark::BuildPointer));
     pointer_open_boosters_->set_visible(tutorial.shows(orvik::TutorialMark::OpenBoostersPointer));
     pointer_use_booster_->set_visible(false);
@@ -177,7 +176,7 @@ void build_menu::_on_TextureRect_gui_input() {
 }
 
 void build_menu::_on_build_button_pressed() {
-    links::tutorial(game_).on(orvik::TutorialEvent::BuildButtonPressed);
+    game_.Global->tutorial.on(orvik::TutorialEvent::BuildButtonPressed);
     game_.SoundManager->play_click_sound();
     open_build_menu_for_each_plot(game_);
     close();
@@ -252,7 +251,7 @@ void build_menu::_on_sound_off_pressed() {
 }
 
 void build_menu::_on_Skip_tutorial_pressed() {
-    links::tutorial(game_).skip();
+    game_.Global->tutorial.skip();
     skip_->set_visible(false);
 }
 

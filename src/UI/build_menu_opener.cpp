@@ -1,16 +1,16 @@
 #include "UI/build_menu_opener.h"
 
 #include "Managers/Game.h"
+#include "Managers/Global.h"
 #include "Managers/SoundManager.h"
 #include "Managers/Tutorial.h"
-#include "UI/GameLinks.h"
 #include "UI/ScreenOpeners.h"
 
 namespace UI {
 
 engine::Node* on_build_building_tapped(orvik::Game& game, engine::Node& building) {
     game.SoundManager->play_click_sound();
-    links::tutorial(game).on(orvik::TutorialEvent::BuildBuildingTapped);
+    game.Global->tutorial.on(orvik::TutorialEvent::BuildBuildingTapped);
     return open_build_menu(game, building);
 }
 

@@ -5,7 +5,6 @@
 #include "Managers/SoundManager.h"
 #include "Managers/Tutorial.h"
 #include "Managers/UiPrefabs.h"
-#include "UI/GameLinks.h"
 #include "UI/Item_Info.h"
 #include "UI/ScreenTexts.h"
 #include "UI/Style.h"
@@ -94,7 +93,7 @@ void build_menu::play_tokens_panel(const std::string& animation) {
 
 void build_menu::_on_button_size_pressed() {
     game_.SoundManager->play_click_sound();
-    orvik::Tutorial& tutorial = links::tutorial(game_);
+    orvik::Tutorial& tutorial = game_.Global->tutorial;
     tutorial.on(orvik::TutorialEvent::BoostersButtonPressed);
     if (tutorial.at(orvik::TutorialStage::UseSpeedBooster)) {
         pointer_open_boosters_->set_visible(false);
@@ -105,18 +104,19 @@ void build_menu::_on_button_size_pressed() {
 }
 
 void build_menu::update_tokens_labels() {
-    for (auto& t : tokens_) t.count->set_text("x " + std::to_string(links::token_count(game_, t.kind)));
+    for (auto& t : tokens_)
+        t.count->set_text("x " + std::to_string(game_.Global->check_if_token_available(t.kind)));
     update_token_timer_labels();
 }
 
 void build_menu::update_token_timer_labels() {
     for (auto& t : tokens_)
-        t.timer->set_text(links::form_timer_string(game_, links::token_timer(game_, t.kind)));
+        t.timer->set_text(orvik::Global::form_timer_string(game_.Global->get_token_timer(t.kind)));
 }
 
 void build_menu::use_token(const char* kind) {
     game_.SoundManager->play_click_sound();
-    links::use_token(game_, kind);
+    game_.Global->use_token(kind);
     update_tokens_labels();
 }
 
@@ -134,7 +134,7 @@ void build_menu::_on_double_money_pressed() {
 }
 
 void build_menu::_on_production_speed_pressed() {
-    if (links::tutorial(game_).on(orvik::TutorialEvent::SpeedBoosterPressed))
+    if (game_.Global->tutorial.on(orvik::TutorialEvent::SpeedBoosterPressed))
         pointer_use_booster_->set_visible(false);
     use_token(orvik::Global::TOKEN_PRODUCTION_SPEED);
 }

@@ -1,7 +1,5 @@
 #include "Zones/Zone.h"
 
-#include "Managers/SoundManager.h"
-
 namespace orvik {
 
 namespace {
@@ -19,7 +17,7 @@ constexpr std::array<ZoneFacts, 3> TABLE{{
      .compost_exp_factor = 1,
      .vehicle = "🎈",
      .vehicle_name = "airship",
-     .departure_sound = &SoundManager::play_zeppeline_sound,
+     .departure_sound = "sfx_player_zepp_away",
      .cart_rails = false,
      .cart_away = {60, -260},
      .travel_button = "Farm_Button",
@@ -57,7 +55,7 @@ constexpr std::array<ZoneFacts, 3> TABLE{{
      .compost_exp_factor = 3,
      .vehicle = "🐎",
      .vehicle_name = "horse cart",
-     .departure_sound = &SoundManager::play_horse_sound,
+     .departure_sound = "sfx_player_horse",
      .cart_rails = false,
      .cart_away = {520, 0},
      .travel_button = "Plane_Button",
@@ -96,7 +94,7 @@ constexpr std::array<ZoneFacts, 3> TABLE{{
      .compost_exp_factor = 10,
      .vehicle = "🚃",
      .vehicle_name = "mine cart",
-     .departure_sound = &SoundManager::play_minecart_sound,
+     .departure_sound = "sfx_player_minecart",
      .cart_rails = true,
      .cart_away = {520, 0},
      .travel_button = "mushroom",

@@ -9,8 +9,6 @@
 
 namespace orvik {
 
-class SoundManager;
-
 // The three zones of the world. Their facts are in one table (zones()); code looks a fact up
 // or iterates the table, and only files, data and the driver spell a zone as its word.
 enum class Zone : int { FARM = 0, PLANE = 1, CAVE = 2 };
@@ -54,11 +52,11 @@ struct ZoneFacts {
     const char* start_crop;  // the one crop plantable from the start
     int compost_exp_factor;  // experience of one compost addition: level * factor + 1
     // The shop's cart: an airship over the farm, a horse on the plane, a mine cart on rails.
-    const char* vehicle;       // its glyph
-    const char* vehicle_name;  // as the player reads it: "airship"
-    void (SoundManager::*departure_sound)();
-    bool cart_rails;         // it runs on rails laid at the shop
-    engine::Vec2 cart_away;  // where it goes when it leaves, from its place at the shop
+    const char* vehicle;          // its glyph
+    const char* vehicle_name;     // as the player reads it: "airship"
+    const char* departure_sound;  // the sound player of its departure
+    bool cart_rails;              // it runs on rails laid at the shop
+    engine::Vec2 cart_away;       // where it goes when it leaves, from its place at the shop
     // The build menu's travel button.
     const char* travel_button;
     const char* travel_title;

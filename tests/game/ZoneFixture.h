@@ -19,7 +19,9 @@ protected:
 
     ZoneManager& zone(Zone id = Zone::FARM) { return g->zone_manager(id); }
     plotData& rec(int id, Zone z = Zone::FARM) { return *zone(z).get_plot_data_by_ID(id); }
-    PlotNode& node(int id, Zone z = Zone::FARM) { return *zone(z).get_plot_node_by_ID(id); }
+    PlotNode& node(int id, Zone z = Zone::FARM) {
+        return dynamic_cast<PlotNode&>(*zone(z).get_plot_node_by_ID(id));
+    }
 
     plant_resource crop_of(Zone zone_id, int growtime = 15, int max_stage = 4) {
         for (const plant_resource* p : g->PlantDatabase->get_plants_by_zone(zone_id)) {

@@ -76,9 +76,10 @@ TEST_F(GlobalTest, CloudReloadStopsTheClockForGood) {
     (void)old_world;
     // The zone managers hold the fresh world's plots only.
     for (ZoneManager* zone : {game().FarmManager.get(), game().PlaneManager.get(), game().CaveManager.get()})
-        for (PlotNode* plot : zone->plot_nodes) {
-            ASSERT_NE(plot, nullptr);
-            EXPECT_EQ(game().tree().get_node(plot->path()), plot);
+        for (PlotObject* plot : zone->plot_nodes) {
+            auto* node = dynamic_cast<engine::Node*>(plot);
+            ASSERT_NE(node, nullptr);
+            EXPECT_EQ(game().tree().get_node(node->path()), node);
         }
     EXPECT_FALSE(game().FarmManager->plot_nodes.empty());
     const long long left = g().get_token_timer(Global::TOKEN_PRODUCTION_SPEED);

@@ -132,7 +132,7 @@ TEST_F(InventoryTest, TheShopFullSignIsRenewedOnTheShopAndGoesWhenRoomIsFound) {
     ASSERT_NE(farm.shop_node, nullptr);
     auto signs = [&farm] {
         int n = 0;
-        for (const auto& child : farm.shop_node->children())
+        for (const auto& child : dynamic_cast<engine::Node*>(farm.shop_node)->children())
             if (dynamic_cast<const Plot_nodes::warnings::shop_full*>(child.get()) &&
                 !child->is_queued_for_deletion())
                 ++n;

@@ -5,6 +5,7 @@
 #include "GlobalFixture.h"
 #include "Managers/Global.h"
 #include "Managers/PlantDatabase.h"
+#include "Managers/WorldObjects.h"
 #include "Managers/ZoneManager.h"
 #include "UI/Screen.h"
 #include "engine/Log.h"
@@ -170,7 +171,7 @@ TEST_F(GlobalTest, GiveMoneyRefusesNegativeAmountsAndNeverOverflows) {
     EXPECT_GT(g().player_data.gems, huge / 4);
 }
 
-struct BuyMenu : engine::Node, UI::FollowsMoney {
+struct BuyMenu : engine::Node, FollowsMoney {
     explicit BuyMenu(std::string n) : Node(std::move(n)) { add_to_group("plots_UI"); }
     void check_for_availability() override { ++checks; }
     int checks = 0;

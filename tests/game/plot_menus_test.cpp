@@ -287,7 +287,7 @@ TEST(ZoneSwitching, AHiddenZoneAnswersNoTapAndKeepsTicking) {
     TestGame g;
     g->Global->player_data.silver = 100000;
     auto& farm = *g->FarmManager;
-    auto* farm_plot = farm.get_plot_node_by_ID(1);
+    auto* farm_plot = dynamic_cast<PlotNode*>(farm.get_plot_node_by_ID(1));
     farm.buy_plot_with_ID(1, 100, 0, 0);
     UI::close_all_UI_for_plots(*g);
     g->frame(0);

@@ -49,7 +49,10 @@ TEST_F(PlotNodes, NodesAreNamedAndGroupedForTheDriver) {
                                 zone(Zone::CAVE).plot_nodes.size());
     // One class, three instances: each plot belongs to the zone of its root.
     for (const ZoneFacts& z : zones())
-        for (PlotNode* p : zone(z.zone).plot_nodes) EXPECT_EQ(p->parent()->name(), z.root) << p->path();
+        for (PlotObject* p : zone(z.zone).plot_nodes) {
+            auto& node = dynamic_cast<PlotNode&>(*p);
+            EXPECT_EQ(node.parent()->name(), z.root) << node.path();
+        }
 }
 
 TEST_F(PlotNodes, TapOnAPlantedPlotFertilisesIt) {

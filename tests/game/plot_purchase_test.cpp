@@ -9,13 +9,13 @@ namespace {
 class PlotPurchase : public ZoneFixture {};
 
 TEST_F(PlotPurchase, LevelOnePlotsAreForSaleOnTheFirstStart) {
-    for (PlotNode* n : zone().plot_nodes) {
+    for (PlotObject* n : zone().plot_nodes) {
         PLOT_STATE want = n->level_needed <= 1 ? PLOT_STATE::CAN_BUY : PLOT_STATE::LOCKED;
         EXPECT_EQ(rec(n->plot_ID).plot_state, want) << "plot " << n->plot_ID;
     }
     // One of them is cheap enough for the starting silver.
     bool affordable = false;
-    for (PlotNode* n : zone().plot_nodes)
+    for (PlotObject* n : zone().plot_nodes)
         if (n->level_needed == 1 && n->silver_cost <= 300 && n->gold_cost == 0 && n->gems_cost == 0)
             affordable = true;
     EXPECT_TRUE(affordable);
@@ -25,7 +25,7 @@ TEST_F(PlotPurchase, LevelUpOpensPlotsInEveryZone) {
     g->Global->player_data.level = 28;
     g->Global->check_if_plots_available_for_purchase();
     for (const ZoneFacts& z : zones())
-        for (PlotNode* n : zone(z.zone).plot_nodes)
+        for (PlotObject* n : zone(z.zone).plot_nodes)
             EXPECT_EQ(rec(n->plot_ID, z.zone).plot_state == PLOT_STATE::CAN_BUY, n->level_needed <= 28)
                 << z.word << " plot " << n->plot_ID;
 }

@@ -50,7 +50,7 @@ TEST(Synth, WavImageHasTheRightHeaderAndSize) {
 
 TEST(SdlAudio, HasASoundForEveryEffectTheGamePlays) {
     auto names = platform::effect_names();
-    for (const auto& player : UI::SOUND_PLAYERS)
+    for (const auto& player : orvik::SOUND_PLAYERS)
         EXPECT_NE(std::find(names.begin(), names.end(), player.effect), names.end()) << player.effect;
 }
 

@@ -1,9 +1,9 @@
 #include "UI/Quest_UI/Quest_complete_UI.h"
 
 #include "Managers/Game.h"
+#include "Managers/Global.h"
 #include "Managers/SoundManager.h"
 #include "Managers/Tutorial.h"
-#include "UI/GameLinks.h"
 #include "UI/Style.h"
 #include "UI/Widgets.h"
 
@@ -62,7 +62,7 @@ void Quest_complete_UI::set_timer_flag_true() {
 
 void Quest_complete_UI::_on_tapped() {
     if (!timer_flag) return;
-    links::tutorial(game_).on(orvik::TutorialEvent::QuestRewardClosed);
+    game_.Global->tutorial.on(orvik::TutorialEvent::QuestRewardClosed);
     close();
 }
 

@@ -1,4 +1,4 @@
-#include "Buildings/RestingBuilding.h"
+#include "Plot_nodes/RestingBuilding.h"
 
 #include <algorithm>
 

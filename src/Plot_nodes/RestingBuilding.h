@@ -6,8 +6,8 @@
 
 namespace orvik::Buildings {
 
-// A building whose own rules come later (factory, shop, tavern, build-menu building):
-// it stands in its place, shows what it is and takes no taps yet.
+// The base of the buildings (shop, tavern, build-menu building) and of the factory: it stands
+// in its place, shows what it is and takes only the taps its building answers.
 class RestingBuilding : public engine::Node {
 public:
     RestingBuilding(std::string name, Zone zone, engine::Rect box, std::string glyph, std::string title);

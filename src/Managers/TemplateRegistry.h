@@ -9,17 +9,15 @@
 #include "engine/Node.h"
 
 namespace orvik {
-class Game;
-}
 
-namespace UI {
+class Game;
 
 // Entries naming templates, and the builders of those templates. Shared by the two
-// registries (screens and figures); a template that nobody has built yet makes a
-// placeholder that says so once on the console.
+// registries (screens and figures). The builders come from the world side at start; a
+// template that nobody has built yet makes the screens' placeholder.
 class TemplateRegistry {
 public:
-    using Factory = std::function<std::unique_ptr<engine::Node>(orvik::Game&)>;
+    using Factory = std::function<std::unique_ptr<engine::Node>(Game&)>;
 
     struct Entry {
         std::string entry;
@@ -34,13 +32,12 @@ public:
     // The common case: the template is the class T, built from the game.
     template <class T>
     void set_template(std::string_view template_path) {
-        set_template(template_path, [](orvik::Game& game) -> std::unique_ptr<engine::Node> {
-            return std::make_unique<T>(game);
-        });
+        set_template(template_path,
+                     [](Game& game) -> std::unique_ptr<engine::Node> { return std::make_unique<T>(game); });
     }
 
-    std::unique_ptr<engine::Node> instance(orvik::Game& game, std::string_view entry) const;
-    std::unique_ptr<engine::Node> load(orvik::Game& game, std::string_view template_path) const;
+    std::unique_ptr<engine::Node> instance(Game& game, std::string_view entry) const;
+    std::unique_ptr<engine::Node> load(Game& game, std::string_view template_path) const;
 
     const Entry* find(std::string_view entry) const;
     const std::vector<Entry>& entries() const { return entries_; }
@@ -52,9 +49,4 @@ private:
     std::map<std::string, Factory, std::less<>> builders_;
 };
 
-// The node a template path maps to before its screen exists: node name from the
-// last path part, one console line on creation. A screen placeholder is a Screen, so
-// it is listed among the open screens.
-std::unique_ptr<engine::Node> make_placeholder(std::string_view template_path, bool screen);
-
-}  // namespace UI
+}  // namespace orvik

@@ -1,4 +1,4 @@
-#include "Buildings/Art.h"
+#include "Plot_nodes/Art.h"
 
 #include <algorithm>
 
