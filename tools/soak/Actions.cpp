@@ -8,6 +8,7 @@
 #include "Bot.h"
 #include "Managers/Game.h"
 #include "Managers/Global.h"
+#include "ScriptValues.h"
 #include "TreeQuery.h"
 #include "engine/controls/Control.h"
 
@@ -64,10 +65,10 @@ void tap_anywhere(Bot& bot) {
     tap_at(bot, p, "the screen");
 }
 
-// Where a finger would land on the node now: the middle of a control, or for a world object
-// (which knows whether a point is its own but not its shape) a point near where it stands. The
-// node must be on top there, not under an open screen; nullopt when there is no such point.
-std::optional<engine::Vec2> reachable_point(const engine::SceneTree& tree, const engine::Node& node) {
+// Where a finger would land on the node: the middle of a control, or for a world object (which
+// knows whether a point is its own but not its shape) a point near where it stands, on screen
+// and answered by the node; nullopt when there is none.
+std::optional<engine::Vec2> tap_point(const engine::Node& node) {
     std::vector<engine::Vec2> tries;
     if (auto* c = dynamic_cast<const engine::Control*>(&node)) {
         if (!c->takes_taps()) return std::nullopt;
@@ -79,26 +80,32 @@ std::optional<engine::Vec2> reachable_point(const engine::SceneTree& tree, const
     }
     for (auto p : tries) {
         bool on_screen = p.x >= 0 && p.y >= 0 && p.x < engine::LOGICAL_WIDTH && p.y < engine::LOGICAL_HEIGHT;
-        if (on_screen && node.hit_test(p) && sim::is_within(tree.hit(p), &node)) return p;
+        if (on_screen && node.hit_test(p)) return p;
     }
     return std::nullopt;
 }
 
-void collect_reachable(const engine::SceneTree& tree, engine::Node& node,
-                       std::vector<std::pair<engine::Node*, engine::Vec2>>& out) {
+void collect_tappable(engine::Node& node, std::vector<std::pair<engine::Node*, engine::Vec2>>& out) {
     if (!node.visible() || node.is_queued_for_deletion()) return;
-    if (auto p = reachable_point(tree, node)) out.push_back({&node, *p});
-    for (const auto& child : node.children()) collect_reachable(tree, *child, out);
+    if (auto p = tap_point(node)) out.push_back({&node, *p});
+    for (const auto& child : node.children()) collect_tappable(*child, out);
 }
 
-// A finger on something that answers: a plot, a building, a button of an open screen.
+// A finger on something that answers: a plot, a building, a button of an open screen. Picked
+// at random among those on top at their point (not under an open screen); the tree is asked
+// about the picked ones only, as asking it costs a walk of the whole tree.
 void tap_something(Bot& bot) {
     engine::SceneTree& tree = bot.sim().game().tree();
-    std::vector<std::pair<engine::Node*, engine::Vec2>> reachable;
-    collect_reachable(tree, tree.root(), reachable);
-    if (reachable.empty()) return tap_anywhere(bot);
-    const auto& [node, point] = bot.pick(reachable);
-    tap_at(bot, point, node->path());
+    std::vector<std::pair<engine::Node*, engine::Vec2>> candidates;
+    collect_tappable(tree.root(), candidates);
+    while (!candidates.empty()) {
+        std::size_t i = std::size_t(bot.uniform(0, (long long)candidates.size() - 1));
+        auto [node, point] = candidates[i];
+        if (sim::is_within(tree.hit(point), node)) return tap_at(bot, point, node->path());
+        candidates[i] = candidates.back();
+        candidates.pop_back();
+    }
+    tap_anywhere(bot);
 }
 
 void escape(Bot& bot) {
@@ -132,14 +139,48 @@ void use_token(Bot& bot) {
     bot.command("call Global.use_token " + quoted(bot.pick(TOKENS)));
 }
 
+// What a restart must bring back: the dump without what describes the screen or the moment,
+// and without the pause mark of an empty factory slot, which the factory file does not bring
+// back (a slot is read back only once a recipe has given it a zone, and choosing a recipe
+// clears the mark anyway).
+nlohmann::json kept_state(Bot& bot) {
+    nlohmann::json state = bot.sim().state();
+    state.erase("sounds");
+    state.erase("screens");
+    for (auto& [id, zone] : state["zones"].items())
+        for (auto& slot : zone["factory_slots"])
+            if (slot.value("productID", "").empty()) slot.erase("paused");
+    return state;
+}
+
+// The first place where two states differ, as a dotted path with both values; "" when they agree.
+std::string first_difference(const nlohmann::json& a, const nlohmann::json& b, const std::string& at) {
+    if (sim::same_value(a, b)) return "";
+    if (a.is_object() && b.is_object()) {
+        for (auto it = a.begin(); it != a.end(); ++it) {
+            auto other = b.find(it.key());
+            if (other == b.end()) return at + it.key() + " is gone";
+            std::string d = first_difference(*it, *other, at + it.key() + ".");
+            if (!d.empty()) return d;
+        }
+        return at + " has new keys";
+    }
+    if (a.is_array() && b.is_array() && a.size() == b.size())
+        for (std::size_t i = 0; i < a.size(); ++i) {
+            std::string d = first_difference(a[i], b[i], at + std::to_string(i) + ".");
+            if (!d.empty()) return d;
+        }
+    return at + " " + a.dump() + " became " + b.dump();
+}
+
 // Closing the game and starting it again brings back everything it keeps. The game always
 // opens on the farm, so the bot goes there first.
 void restart(Bot& bot) {
     bot.command("call LevelChanger.goto_zone \"farm\"");
-    bot.command("remember");
+    nlohmann::json before = kept_state(bot);
     bot.command("restart");
-    std::string answer = bot.command("expect_unchanged");
-    if (answer != "ok") bot.fail("restart: " + answer);
+    std::string changed = first_difference(before, kept_state(bot), "");
+    if (!changed.empty()) bot.fail("restart changed " + changed);
 }
 
 void next_day(Bot& bot) {
@@ -192,6 +233,12 @@ void visit_shop(Bot& bot) {
     bot.command("tap " + shown_zone_root(bot) + "/shop");
 }
 
+// The factory building: the factory screen with its slots, where the taps that follow choose
+// recipes and pause or resume slots (or nothing yet, before the factory is built).
+void visit_factory(Bot& bot) {
+    bot.command("tap " + shown_zone_root(bot) + "/factory");
+}
+
 // On the shop screen: mark every box and send the cart off.
 void sell_everything(Bot& bot) {
     bot.command("press /root/World/UI/Shop_UI/Panel/Select_all_Button");
@@ -224,6 +271,7 @@ const std::vector<Action>& actions() {
         {"tend_crops", 12, tend_crops},
         {"visit_shop", 3, visit_shop},
         {"sell_everything", 2, sell_everything},
+        {"visit_factory", 3, visit_factory},
     };
     return table;
 }

@@ -80,8 +80,10 @@ void check_zones(Checker& c, const nlohmann::json& zones) {
                 c.fail(at + ".zone_ID", "not its zone's: " + p.value("zone_ID", ""));
             if (!ids.insert(p.value("ID", -1LL)).second) c.fail(at + ".ID", "twice in the zone");
         }
-        for (const auto& slot : zone.value("factory_slots", nlohmann::json::array()))
+        for (const auto& slot : zone.value("factory_slots", nlohmann::json::array())) {
             c.number(slot, "product_current_timer", where + ".factory_slots", 0);
+            c.number(slot, "product_timer", where + ".factory_slots", 0);
+        }
     }
 }
 
