@@ -4,6 +4,7 @@
 #include "CaseNames.h"
 #include "FactoryFixture.h"
 #include "Managers/AchievementManager.h"
+#include "Managers/QuestManager.h"
 #include "Plot_nodes/flying_item.h"
 
 namespace orvik::testing {
@@ -76,6 +77,11 @@ TEST_F(Production, DoubleProductionCountsTwoEverywhere) {
     choose(1, "p_mayo", 2, Zone::PLANE);
     choose(1, "f_ketchup", 2);
     run_booster(Global::TOKEN_DOUBLE_PRODUCTION);
+    // A current quest that wants both products.
+    quest_res quest;
+    quest.level_needed = 1;
+    quest.items_needed = {{"p_mayo", 10}, {"f_ketchup", 10}};
+    g->QuestManager->current_quest_resource = quest;
     std::vector<std::pair<std::string, int>> counted;
     engine::Receiver watcher;
     for (Zone z : {Zone::FARM, Zone::PLANE})
@@ -86,6 +92,9 @@ TEST_F(Production, DoubleProductionCountsTwoEverywhere) {
     EXPECT_EQ(held("f_ketchup"), 2);
     EXPECT_EQ(counted, (std::vector<std::pair<std::string, int>>{{AchievementManager::ACH_PRODUCTS, 2},
                                                                  {AchievementManager::ACH_PRODUCTS, 2}}));
+    // The plane's products count toward the quest, the farm's never do.
+    EXPECT_EQ(g->QuestManager->current_quest_resource->wanted("p_mayo"), 8);
+    EXPECT_EQ(g->QuestManager->current_quest_resource->wanted("f_ketchup"), 10);
     // The farm is on screen: its double product flies as two items, one to each side.
     int flying = 0;
     for (const auto& child : zone().factory_node->children())
