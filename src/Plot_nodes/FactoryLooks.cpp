@@ -76,9 +76,10 @@ void factory::draw_factory(engine::Canvas& c, engine::Rect r, int level) const {
         // Three puffs rise from the chimney, one step a frame.
         for (int i = 0; i < 3; ++i) {
             const int step = (frame + i) % FRAMES;
-            const float lift = 14.0f + 16.0f * static_cast<float>(step);
-            c.fill_circle({chimney.x + 11 + 4.0f * static_cast<float>(step), chimney.y - lift},
-                          7.0f + 3.0f * static_cast<float>(step), {236, 236, 236, 200});
+            // Low enough to stay in the factory's own yard, under the field of plots.
+            const float lift = 4.0f + 9.0f * static_cast<float>(step);
+            c.fill_circle({chimney.x + 11 + 5.0f * static_cast<float>(step), chimney.y - lift},
+                          6.0f + 2.5f * static_cast<float>(step), {236, 236, 236, 210});
         }
     }
     c.glyph("🏭", {r.x + r.w / 2 - 38, body.y + 52, 76, 76});
