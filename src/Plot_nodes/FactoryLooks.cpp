@@ -24,9 +24,28 @@ void FactoryLot::draw(engine::Canvas& c) {
     const engine::Rect body = body_of(box_.translated(global_position()));
     c.fill_rounded_rect(body, 14, look.path);
     c.stroke_rect(body, 4, look.fence_wood);
-    c.glyph(facts.factory_lot, {body.x + body.w / 2 - 40, body.y + 14, 80, 80});
-    c.glyph(facts.factory_lot_scattered, {body.x + 18, body.y + body.h - 62, 48, 48});
-    c.glyph(facts.factory_lot_scattered, {body.x + body.w - 66, body.y + body.h - 58, 44, 44});
+    c.glyph(facts.factory_lot, {body.x + body.w / 2 - 40, body.y + 8, 80, 80});
+    c.glyph(facts.factory_lot_scattered, {body.x + 14, body.y + 12, 48, 48});
+    c.glyph(facts.factory_lot_scattered, {body.x + body.w - 62, body.y + 16, 44, 44});
+    // The build price, as a plot for sale shows its own: the lot is bought the same way.
+    const Price& price = facts.prices.factory_build_cost;
+    const std::pair<const char*, long long> parts[] = {
+        {"🥈", price.silver}, {"🥇", price.gold}, {"💎", price.gems}};
+    constexpr float ICON = 26, GAP = 4, TEXT = 22;
+    float w = GAP;
+    for (auto [icon, amount] : parts)
+        if (amount > 0) w += ICON + c.measure_text(std::to_string(amount), TEXT).x + 2 * GAP;
+    engine::Rect pill{body.x + (body.w - w) / 2, body.y + 100, w, 36};
+    c.fill_rounded_rect(pill, 18, {255, 248, 228, 255});
+    float x = pill.x + GAP;
+    for (auto [icon, amount] : parts) {
+        if (amount <= 0) continue;
+        const std::string text = std::to_string(amount);
+        const float tw = c.measure_text(text, TEXT).x;
+        c.glyph(icon, {x, pill.y + 5, ICON, ICON});
+        c.text(text, {x + ICON + 2, pill.y, tw + 4, pill.h}, TEXT, {58, 40, 24, 255});
+        x += ICON + tw + 2 * GAP;
+    }
 }
 
 BuildSite::BuildSite(Zone zone, engine::Rect box) : Node("build"), zone_(zone), box_(box) {

@@ -71,6 +71,8 @@ void compost_without_worker::set_upgr_cost_fact(orvik::Zone zone_ID) {
         price = orvik::Global::factory_build_cost(zone_ID);
     else if (level < FACTORY_TOP)
         price = game_.Global->upgrade_cost("factory", zone_ID, level);
+    // A factory not built yet has no post for a worker.
+    if (level < 0) assign_->set_visible(false);
     show_price("Factory", level, price);
 }
 

@@ -85,6 +85,14 @@ TEST_F(FactoryObject, TapOpensTheScreenOnlyWhenBuiltAndNoCountdownRuns) {
     EXPECT_EQ(screens(), std::vector<std::string>{"UI/Factory_UI"});
 }
 
+TEST_F(FactoryObject, BuildModeOffersTheBuildAndNoWorkerPostBeforeTheFactoryStands) {
+    object().open_plot_menu();
+    engine::Node* menu = object().find_child("compost_without_worker");
+    ASSERT_NE(menu, nullptr);
+    EXPECT_TRUE(menu->get_node("Board/Content")->visible());
+    EXPECT_FALSE(menu->get_node("Board/Assign_Button")->visible());
+}
+
 TEST_F(FactoryObject, FarmBuildEndsTheTutorialsFactoryLessonWithASpeedBooster) {
     g->Global->set_tutorial_stage(14);
     const long long boosters = g->Global->check_if_token_available(Global::TOKEN_PRODUCTION_SPEED);

@@ -212,8 +212,9 @@ TEST_F(PlotMenus, UpgradeMenusOfHeapFactoryAndShop) {
         bool assign;
     };
     const Case cases[] = {
-        {Global::PLOT_FACTORY, Zone::FARM, -1, Price{450, 0, 0}, true},
-        {Global::PLOT_FACTORY, Zone::CAVE, -1, Price{1500, 1200, 900}, true},
+        // A factory not built yet has no worker post.
+        {Global::PLOT_FACTORY, Zone::FARM, -1, Price{450, 0, 0}, false},
+        {Global::PLOT_FACTORY, Zone::CAVE, -1, Price{1500, 1200, 900}, false},
         {Global::PLOT_FACTORY, Zone::FARM, 3, std::nullopt, true},
         {Global::PLOT_COMPOST, Zone::FARM, 0, Price{7000, 0, 0}, true},
         {Global::PLOT_COMPOST, Zone::FARM, 2, std::nullopt, true},
