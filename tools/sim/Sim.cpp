@@ -205,8 +205,10 @@ engine::Node* Sim::node_at(const std::string& path, std::string& error) {
 std::string Sim::tap_node(engine::Node& node) {
     std::string hidden = hidden_reason(node);
     if (!hidden.empty()) return "error: " + hidden;
+    // Named now: the frame after the tap may free the node (a background that closes itself).
+    const std::string path = node.path();
     auto point = find_tap_point(node);
-    if (!point) return "error: " + node.path() + " takes no taps";
+    if (!point) return "error: " + path + " takes no taps";
     engine::Node* top = game_->tree().hit(*point);
     std::string covering = top && !is_within(top, &node) ? top->path() : std::string{};
     // The tap goes through the tree as a finger's would, so whatever is on top gets it.
@@ -214,9 +216,9 @@ std::string Sim::tap_node(engine::Node& node) {
     game_->frame(0);
     // The tree hands a tap down past nodes that decline it, so "taken" means taken by something there.
     if (!covering.empty())
-        return "error: " + node.path() + " is covered by " + covering + " at " + point_text(*point) +
+        return "error: " + path + " is covered by " + covering + " at " + point_text(*point) +
                (taken ? "; the tap was taken there" : "; the tap was not taken");
-    return "ok tapped " + node.path() + " at " + point_text(*point) + (taken ? "" : ", not taken");
+    return "ok tapped " + path + " at " + point_text(*point) + (taken ? "" : ", not taken");
 }
 
 std::string Sim::cmd_tap(const Words& w) {
