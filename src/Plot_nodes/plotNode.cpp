@@ -125,6 +125,7 @@ void PlotNode::change_appearence_on_state_change() {
             building_->set_visible(true);
             break;
     }
+    refresh_plot_menu();
     if (tree()) tree()->mark_dirty();
 }
 

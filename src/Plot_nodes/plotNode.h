@@ -49,6 +49,8 @@ public:
 
     void change_appearence_on_state_change() override;
     void open_plot_menu() override;
+    // An open menu shows the plot as it is now: it is made anew for the record's state.
+    void refresh_plot_menu();
     void open_assign_menu(int worker_ID);
     void try_to_unlock_plot() override;
     void update_building_timer(int time_sec) override;

@@ -3,6 +3,7 @@
 #include "Managers/UiPrefabs.h"
 #include "Plot_nodes/plotNode.h"
 #include "UI/PlotMenus.h"
+#include "UI/UI_darken_BG.h"
 #include "plants/plant_resource.h"
 
 namespace orvik {
@@ -18,6 +19,17 @@ T* attach(PlotNode& plot, std::unique_ptr<T> menu) {
     return static_cast<T*>(plot.add_child(std::move(menu)));
 }
 }  // namespace
+
+void PlotNode::refresh_plot_menu() {
+    // Build mode stands open over the zone: this plot shows the menu of its state, if any.
+    bool open = parent() && UI::zone_mode_open(*parent());
+    for (const auto& child : children())
+        if (child->is_in_group(UiPrefabs::PLOTS_UI_GROUP) && !child->is_queued_for_deletion()) {
+            child->queue_free();
+            open = true;
+        }
+    if (open) open_plot_menu();
+}
 
 void PlotNode::open_plot_menu() {
     const plotData* p = record();

@@ -41,4 +41,12 @@ void dark_BG_holder::show_darken_BG() {
     add_child(std::move(bg));
 }
 
+bool zone_mode_open(const engine::Node& zone_root) {
+    const engine::Node* holder = zone_root.find_child("dark_BG_holder");
+    if (!holder) return false;
+    for (const auto& bg : holder->children())
+        if (!bg->is_queued_for_deletion()) return true;
+    return false;
+}
+
 }  // namespace UI

@@ -37,4 +37,8 @@ private:
     orvik::ZoneManager& zone_;
 };
 
+// Whether a whole-zone mode stands open over the zone of this root: its darkened
+// background is up.
+bool zone_mode_open(const engine::Node& zone_root);
+
 }  // namespace UI

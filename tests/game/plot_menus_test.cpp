@@ -112,6 +112,27 @@ TEST_F(PlotMenus, BuyingThroughTheMenuBuildsThePlotAndReopensBuildMode) {
     EXPECT_NE(find_menu<UI::buy_plot_ui>(node(2)), nullptr);
 }
 
+TEST_F(PlotMenus, AnOpenMenuFollowsItsPlotsState) {
+    build_mode();
+    ASSERT_TRUE(find_menu<UI::buy_plot_ui>(node(1))->buy_button()->press());
+    g->frame(0);
+    ASSERT_EQ(find_menu<UI::ocuppied_plot>(node(1)), nullptr) << "a site under construction shows no menu";
+    for (int i = 0; i < Global::BUILDING_TIME; ++i) g->tick();
+    ASSERT_EQ(rec(1).plot_state, PLOT_STATE::CAN_PLANT);
+    auto* menu = find_menu<UI::ocuppied_plot>(node(1));
+    ASSERT_NE(menu, nullptr) << "the construction's end brings the plot's menu at once";
+    EXPECT_TRUE(menu->plant_section()->visible());
+    EXPECT_TRUE(menu->upgrade_offered());
+
+    // A level that opens a plot turns its level sign into a buy menu.
+    ASSERT_NE(find_menu<UI::level_needed_for_plot>(node(3)), nullptr);
+    g->Global->add_exp(30);
+    g->Global->add_exp(42);
+    g->frame(0);
+    EXPECT_EQ(find_menu<UI::level_needed_for_plot>(node(3)), nullptr);
+    EXPECT_NE(find_menu<UI::buy_plot_ui>(node(3)), nullptr);
+}
+
 TEST_F(PlotMenus, PlotMenuFormsAndFenceUpgrade) {
     rich();
     own(1);
