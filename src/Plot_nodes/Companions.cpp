@@ -2,14 +2,22 @@
 #include <algorithm>
 #include <cmath>
 
+#include "Managers/Global.h"
 #include "Plot_nodes/Building_for_plots.h"
 #include "Plot_nodes/Plot_Progress_Bar.h"
 #include "Plot_nodes/flying_item.h"
+#include "Plot_nodes/plotNode.h"
 #include "Plot_nodes/warnings/crop_ready.h"
 
 namespace orvik {
 
 namespace Plot_nodes {
+
+std::string Building_for_plots::countdown() const {
+    const plotData* p = plot_.record();
+    if (!p || p->plot_state != PLOT_STATE::BUILDED) return {};
+    return Global::form_timer_string(p->build_time);
+}
 
 void Building_for_plots::draw(engine::Canvas& canvas) {
     engine::Vec2 g = global_position();
@@ -23,7 +31,7 @@ void Building_for_plots::draw(engine::Canvas& canvas) {
         canvas.fill_rect({g.x + 10 + i * 23.0f, g.y + size - 18, 12, 10},
                          i % 2 ? engine::Color{40, 40, 40, 255} : engine::Color{246, 196, 40, 255});
     canvas.glyph("🚧", {g.x + size / 2 - 34, g.y + 30, 68, 60});
-    if (!label.empty()) {
+    if (const std::string label = countdown(); !label.empty()) {
         engine::Rect pill{g.x + 22, g.y + 92, size - 44, 36};
         canvas.fill_rounded_rect(pill, 18, {30, 24, 18, 220});
         canvas.text(label, pill, 26, {255, 255, 255, 255});

@@ -28,7 +28,7 @@ PlotNode::PlotNode(Game& game, const PlotPlacement& placement)
     zone_ID = placement.zone_ID;
     position = placement.position;
     add_to_group("farm_plots");
-    building_ = make_child<Plot_nodes::Building_for_plots>();
+    building_ = make_child<Plot_nodes::Building_for_plots>(*this);
     building_->size = SIZE;
     building_->set_visible(false);
     sign_place_ = make_child<engine::Node>("Sign_place");
@@ -154,8 +154,9 @@ void PlotNode::try_to_unlock_plot() {
     change_appearence_on_state_change();
 }
 
-void PlotNode::update_building_timer(int time_sec) {
-    building_->set_text(Global::form_timer_string(time_sec));
+void PlotNode::update_building_timer(int /*time_sec*/) {
+    // The site reads the countdown from the record; it only has to be drawn again.
+    if (tree()) tree()->mark_dirty();
 }
 
 int PlotNode::get_fence_level() const {

@@ -17,6 +17,9 @@ namespace {
 constexpr float PANEL_OPEN_Y = 536;
 constexpr float PANEL_CLOSED_Y = 1130;
 constexpr float ENTRY_H = 110;
+constexpr float ROW_PAD = 4;
+constexpr float ROW_CONTENT = 100;  // the height of the row's controls
+constexpr float COUNT_H = 48;
 
 struct EntryLayout {
     const char* node;
@@ -58,8 +61,10 @@ void build_menu::build_tokens_panel(engine::Node& card) {
         row->position = {0, 15 + ENTRY_H * static_cast<float>(i)};
         auto* button = add_button(*row, "Button", layout.title, {16, 4, 368, 100}, layout.glyph);
         button->text_size = 30;
-        auto* count = add_label(*row, "Label", "x 0", {396, 4, 96, 48}, 30, engine::theme::text_dark);
-        auto* timer = add_label(*row, "Timer", "", {396, 52, 96, 48}, 26, engine::Color{46, 110, 36, 255});
+        auto* count =
+            add_label(*row, "Label", "x 0", {396, ROW_PAD, 96, COUNT_H}, 30, engine::theme::text_dark);
+        auto* timer = add_label(*row, "Timer", "", {396, ROW_PAD + COUNT_H, 96, ROW_CONTENT - COUNT_H}, 26,
+                                engine::Color{46, 110, 36, 255});
         auto* info = add_button(*row, "Info", "?", {508, 4, 100, 100});
         style::as_info(*info);
         auto start = layout.start;
@@ -110,8 +115,13 @@ void build_menu::update_tokens_labels() {
 }
 
 void build_menu::update_token_timer_labels() {
-    for (auto& t : tokens_)
+    for (auto& t : tokens_) {
         t.timer->set_text(orvik::Global::form_timer_string(game_.Global->get_token_timer(t.kind)));
+        // The count stands in the middle of its row, and moves up over the time while one runs.
+        const bool running = !t.timer->text().empty();
+        t.count->position.y = running ? ROW_PAD : ROW_PAD + (ROW_CONTENT - COUNT_H) / 2;
+        t.timer->set_visible(running);
+    }
 }
 
 void build_menu::use_token(const char* kind) {

@@ -37,15 +37,15 @@ TEST_F(PlotPurchase, PaidPlotIsBuiltForTenSeconds) {
     EXPECT_EQ(rec(1).plot_state, PLOT_STATE::BUILDED);
     EXPECT_EQ(rec(1).prev_state, PLOT_STATE::CAN_PLANT);
     EXPECT_FALSE(rec(1).upgrade_needed);
-    EXPECT_EQ(node(1).building_site()->label, "00:10");
+    EXPECT_EQ(node(1).building_site()->countdown(), "00:10");
     EXPECT_TRUE(node(1).building_site()->visible());
     EXPECT_FALSE(node(1).ground_visible);
     for (int t = 1; t <= 9; ++t) zone().on_timer();
     EXPECT_EQ(rec(1).build_time, 1);
-    EXPECT_EQ(node(1).building_site()->label, "00:01");
+    EXPECT_EQ(node(1).building_site()->countdown(), "00:01");
     zone().on_timer();
     EXPECT_EQ(rec(1).plot_state, PLOT_STATE::CAN_PLANT);
-    EXPECT_EQ(node(1).building_site()->label, "");
+    EXPECT_EQ(node(1).building_site()->countdown(), "");
     EXPECT_FALSE(node(1).building_site()->visible());
 }
 
@@ -95,11 +95,14 @@ TEST_F(PlotPurchase, BuildingSpeedBoosterHalvesAndCutsConstruction) {
     ASSERT_TRUE(g->Global->use_token(Global::TOKEN_BUILDING_SPEED).has_value());
     EXPECT_EQ(rec(2).build_time, 5);  // 8 left becomes 5
     EXPECT_EQ(rec(1).build_time, 3);  // 3 left stays 3
+    // Each site shows its own plot's countdown, the cut one at once rather than a tick later.
+    EXPECT_EQ(node(2).building_site()->countdown(), "00:05");
+    EXPECT_EQ(node(1).building_site()->countdown(), "00:03");
     g->Global->player_data.level = 3;
     g->Global->check_if_plots_available_for_purchase();
     ASSERT_TRUE(zone().buy_plot_with_ID(3, 1, 0, 0));
     EXPECT_EQ(rec(3).build_time, 5);
-    EXPECT_EQ(node(3).building_site()->label, "00:05");
+    EXPECT_EQ(node(3).building_site()->countdown(), "00:05");
 }
 
 TEST_F(PlotPurchase, FencingAFertilisedPlotKeepsItsGrowth) {
