@@ -1,14 +1,17 @@
 // The one-second clock in a late game: every plot of the three zones planted and fertilised,
-// all five boosters running. Reports the tick without file writes, the saves of one tick on
-// a real disk and printed only, the bytes a tick writes, and a whole day of play headless.
+// every slot of the three factories at work, the three carts away, all five boosters running. Reports the
+// tick without file writes, the saves of one tick on a real disk and printed only, the bytes a tick writes,
+// and a whole day of play headless.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
 #include <memory>
 #include <random>
 
+#include "Managers/FactoryManager.h"
 #include "Managers/Game.h"
 #include "Managers/Global.h"
+#include "Managers/InventoryManager.h"
 #include "Managers/PlantDatabase.h"
 #include "Managers/SaveLoadManager.h"
 #include "Managers/ZoneManager.h"
@@ -78,6 +81,26 @@ std::unique_ptr<orvik::Game> late_game(engine::FileStore& store) {
         // Long enough to stay running for the whole measurement.
         for (int i = 0; i < 2000; ++i) gl.use_token(t);
     }
+    for (auto* zm : {g->FarmManager.get(), g->PlaneManager.get(), g->CaveManager.get()}) {
+        // Every slot of every factory at work on the zone's first recipe: each takes its
+        // ingredient on the first tick and then counts a product that never finishes.
+        zm->factory_level = 3;
+        zm->set_shop_level(2);
+        const auto recipes = g->FactoryManager->get_recipes_by_zone(zm->zone());
+        if (recipes.empty()) continue;
+        g->InventoryManager->add_item_to_inventory(recipes.front()->ingredient_ID,
+                                                   orvik::ZoneManager::FACTORY_SLOT_COUNT, zm->zone());
+        for (auto& slot : zm->factory_slots) {
+            g->FactoryManager->choose_recipe(zm->zone(), slot.ID, recipes.front()->ID);
+            slot.product_timer = 1'000'000'000;
+        }
+        // And every cart on a trip that never ends.
+        zm->travel_flag = true;
+        zm->travel_timer = 1;
+        zm->travel_m_silver = 100;
+    }
+    gl.player_data.travel_timer_max = 1'000'000'000;
+    g->tick();
     return g;
 }
 
@@ -85,9 +108,15 @@ void BM_OnTimerWithoutFileWrites(benchmark::State& state) {
     DiscardingStore store;
     auto g = late_game(store);
     for (auto _ : state) g->Global->on_Timer();
-    state.counters["plots"] =
-        static_cast<double>(g->FarmManager->farm_plots.size() + g->PlaneManager->farm_plots.size() +
-                            g->CaveManager->farm_plots.size());
+    int plots = 0, slots = 0, carts = 0;
+    for (const auto* zm : g->zone_managers()) {
+        plots += static_cast<int>(zm->farm_plots.size());
+        for (const auto& slot : zm->factory_slots) slots += slot.product_current_timer > 0 && !slot.no_res;
+        carts += zm->travel_flag;
+    }
+    state.counters["plots"] = plots;
+    state.counters["working_slots"] = slots;
+    state.counters["carts_away"] = carts;
 }
 BENCHMARK(BM_OnTimerWithoutFileWrites)
     ->Repetitions(5)
@@ -104,8 +133,11 @@ void BM_SavesOfOneTickOnDisk(benchmark::State& state) {
     for (auto _ : state) {
         g->Global->player_data.silver = ++n;  // a new state each time, as every tick has
         g->FarmManager->farm_plots.front().inner_timer += 1;
+        g->FarmManager->factory_slots.front().product_current_timer += 1;
+        // What the clock writes each second: the player data, the plots and the slots.
         saves.Save_player_data();
         saves.Save_Data();
+        saves.Save_factory_Data();
     }
     state.counters["bytes_per_tick"] =
         static_cast<double>(store->bytes_written - bytes0) / static_cast<double>(state.iterations());
@@ -124,8 +156,10 @@ void BM_SavesOfOneTickPrintedOnly(benchmark::State& state) {
     for (auto _ : state) {
         g->Global->player_data.silver = ++n;
         g->FarmManager->farm_plots.front().inner_timer += 1;
+        g->FarmManager->factory_slots.front().product_current_timer += 1;
         saves.Save_player_data();
         saves.Save_Data();
+        saves.Save_factory_Data();
     }
     state.counters["bytes_per_tick"] =
         static_cast<double>(store.bytes_written) / static_cast<double>(state.iterations());
