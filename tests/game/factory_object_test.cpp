@@ -98,7 +98,11 @@ TEST_F(FactoryObject, FarmBuildEndsTheTutorialsFactoryLessonWithASpeedBooster) {
     const long long boosters = g->Global->check_if_token_available(Global::TOKEN_PRODUCTION_SPEED);
     zone(Zone::PLANE).upgrade_factory();
     EXPECT_EQ(g->Global->get_tutorial_stage(), 14) << "the lesson is the farm's";
+    // Build mode shows the pointer at the factory to build; the build takes it away.
+    object().open_plot_menu();
+    EXPECT_TRUE(object().tut_factory->visible());
     zone().upgrade_factory();
+    EXPECT_FALSE(object().tut_factory->visible());
     EXPECT_EQ(g->Global->get_tutorial_stage(), 15);
     EXPECT_EQ(g->Global->check_if_token_available(Global::TOKEN_PRODUCTION_SPEED), boosters + 1);
 }

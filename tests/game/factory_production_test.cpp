@@ -96,10 +96,14 @@ TEST_F(Production, DoubleProductionCountsTwoEverywhere) {
     EXPECT_EQ(g->QuestManager->current_quest_resource->wanted("p_mayo"), 8);
     EXPECT_EQ(g->QuestManager->current_quest_resource->wanted("f_ketchup"), 10);
     // The farm is on screen: its double product flies as two items, one to each side.
-    int flying = 0;
-    for (const auto& child : zone().factory_node->children())
-        flying += dynamic_cast<Items::flying_item*>(child.get()) ? 1 : 0;
-    EXPECT_EQ(flying, 2);
+    auto flying = [&](Zone z) {
+        int n = 0;
+        for (const auto& child : zone(z).factory_node->children())
+            n += dynamic_cast<Items::flying_item*>(child.get()) ? 1 : 0;
+        return n;
+    };
+    EXPECT_EQ(flying(Zone::FARM), 2);
+    EXPECT_EQ(flying(Zone::PLANE), 0) << "a zone off screen shows nothing flying";
 }
 
 TEST_F(Production, PausingAFinishedProductStillDeliversItThenWaits) {
