@@ -1,5 +1,6 @@
 // "cfg.frm", "dt.frm" and "wrkrs.frm": the settings, the date of the last daily check and
 // the worker roster.
+#include "Client_Worker_nodes/c_worker.h"
 #include "Managers/Game.h"
 #include "Managers/Global.h"
 #include "Managers/SaveLoadManager.h"
@@ -74,22 +75,21 @@ std::optional<std::vector<nlohmann::json>> SaveLoadManager::load_Workers_data() 
     for (std::size_t i = 0; i < lines->size(); ++i) {
         const nlohmann::json& rec = (*lines)[i];
         const std::string context = where + " record " + std::to_string(i + 1);
-        sj::FieldReader r(rec, context);
-        int id = 0, level = 0;
-        std::string zone;
-        bool available = false;
-        // The roster matches by ID and zone and takes level and availability: a record
-        // missing any of them, or holding a bad one, cannot be applied.
-        if (!r.integer("ID", id, 1, 1'000'000) || !r.text("zone", zone, 64) ||
-            !r.integer("level", level, 0, 1000) || !r.boolean("available", available)) {
+        // The roster matches an entry by its ID and zone: without both it names no worker.
+        WorkerEntry e;
+        bool named = rec.contains("ID") && rec.contains("zone");
+        for (const char* key : {"ID", "zone"})
+            WORKER_FIELDS.with(key, [&](const auto& f) { named = f.take(rec, e, context) && named; });
+        if (!named) {
             engine::log_line(context + " skipped");
             continue;
         }
-        nlohmann::json clean;
-        clean["ID"] = id;
-        clean["level"] = level;
-        clean["zone"] = zone;
-        clean["available"] = available;
+        // What passes its check goes on; a bad level or availability keeps the roster's own.
+        nlohmann::json clean = {{"ID", e.ID}, {"zone", e.zone}};
+        for (const char* key : {"level", "available"})
+            WORKER_FIELDS.with(key, [&](const auto& f) {
+                if (rec.contains(key) && f.take(rec, e, context)) clean[key] = f.value(e);
+            });
         out.push_back(std::move(clean));
     }
     return out;

@@ -52,9 +52,33 @@ public:
     virtual void show_growth(double inner_timer, double growtime) = 0;
     // The harvested goods pop out of the plot and glide to `destination` (two for a doubled harvest).
     virtual void send_harvest_flying(int quant, engine::Vec2 destination) = 0;
+    // The worker the record names gets its figure here (at the roster's level), unless it has one.
+    virtual void check_if_worker_is_on_a_plot() = 0;
+    // The record's worker leaves: no worker, no figure's level, the plot file written.
+    virtual void remove_worker() = 0;
+    // The worker-assignment mode's button over the plot, unless it is locked or for sale.
+    virtual void open_assign_menu(int worker_ID) = 0;
 
 protected:
     ~PlotObject() = default;
+};
+
+// A worker's figure at its post. The world side makes it and puts it in the group
+// WORKERS_GROUP; the zone managers tick the figures and take them away when a worker leaves.
+class WorkerFigure {
+public:
+    static constexpr const char* WORKERS_GROUP = "workers";
+
+    int w_ID = 0;
+    Zone zone_ID = Zone::FARM;
+    int plot_ID = 0;  // a crop plot, PLOT_COMPOST or PLOT_FACTORY
+    int worker_level = 1;
+
+    // One second of the clock.
+    virtual void on_timer() = 0;
+
+protected:
+    ~WorkerFigure() = default;
 };
 
 // A zone's shop, which shows a sign while its shop has no room for a worker's harvest.

@@ -19,12 +19,6 @@ bool bears_crop(PLOT_STATE s) {
     return s == PLOT_STATE::PLANTED || s == PLOT_STATE::FERTILIZED || s == PLOT_STATE::HARVESTABLE;
 }
 
-// A worker of level 4 doubles a harvest, and the double-production booster doubles it again.
-int worker_multiplier(int worker_level, bool double_production) {
-    int m = worker_level >= 4 ? 2 : 1;
-    return double_production ? m * 2 : m;
-}
-
 }  // namespace
 
 bool ZoneManager::plant_crop(const plant_resource& plant_data, int plot_ID) {
@@ -87,7 +81,7 @@ void ZoneManager::growth_step(plotData& p, bool speed_booster) {
 void ZoneManager::end_stage(plotData& p) {
     const int id = p.ID;
     p.plant_stage += 1;
-    int worker = p.worker_assigned_id ? game_.WorkersManager->worker_level(zone_, *p.worker_assigned_id) : 0;
+    int worker = p.worker_assigned_id ? roster_level(*p.worker_assigned_id) : 0;
     if (p.plant_stage >= p.plant_max_stage) {
         p.plot_state = PLOT_STATE::HARVESTABLE;
         if (worker >= 2) {
@@ -98,7 +92,8 @@ void ZoneManager::end_stage(plotData& p) {
                 add_compost_to_plot(id);
             } else {
                 show_shop_full_sign();
-                try_to_autosell();
+                // A cart sent off makes room, so the workers look again, this crop's too.
+                if (try_to_autosell()) check_workers_on_command();
             }
         }
     } else {

@@ -164,12 +164,6 @@ void ZoneManager::set_shop_level(int level) {
     shop_level = level;
 }
 
-// The posted workers of the shown zone act here once the worker rules are in.
-void ZoneManager::workers_timer() {}
-// Workers re-examine their posts here once the worker rules are in.
-void ZoneManager::check_workers_on_command() {}
-void ZoneManager::check_for_worker_on_compost() {}
-void ZoneManager::check_for_worker_on_factory() {}
 // The "every plot bought" achievement is checked here once achievements are in.
 void ZoneManager::check_if_all_plots_achievement_should_fire() {}
 

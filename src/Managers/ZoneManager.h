@@ -1,6 +1,7 @@
 #pragma once
 #include <memory>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -73,6 +74,11 @@ public:
     engine::Signal<int> open_compost_assign_worker;
     engine::Signal<> open_factory_menu;
     engine::Signal<int> open_factory_assign_worker;
+    // The heap's and the factory's worker arrives (its ID) or leaves.
+    engine::Signal<int> compost_worker_assigned;
+    engine::Signal<> compost_worker_removed;
+    engine::Signal<int> factory_worker_assigned;
+    engine::Signal<> factory_worker_removed;
     engine::Signal<> upgr_factory_sprite;
     engine::Signal<> update_factory_upgrade_label;
     engine::Signal<> start_factory_upgrade;
@@ -257,11 +263,29 @@ public:
     // The quest is handed in: the client walks away.
     void quest_complete();
 
-    // Hooks of the rules that the worker code fills in; each does nothing yet.
-    void workers_timer();
-    void check_workers_on_command();
+    // --- the workers at this zone's posts (ZoneWorkers.cpp) ---
+    // Puts a hired worker on a post: an owned plot, PLOT_COMPOST or a built factory. It leaves
+    // any other post it held, and the post's earlier worker leaves it. False (logged, nothing
+    // changed) for a worker not hired here or a place that takes none.
+    bool assign_worker_to_plot(int worker_ID, int plot_ID);
+    void remove_worker_from_plot(int plot_ID);
+    void remove_worker_from_other_plots(int worker_ID);
+    void remove_worker_from_compost();
+    void remove_worker_from_factory();
+    // The saved heap and factory workers take their posts again (with their level's pace).
     void check_for_worker_on_compost();
     void check_for_worker_on_factory();
+    // PLOT_COMPOST, PLOT_FACTORY or the plot the worker works on; nothing for no post.
+    std::optional<int> get_plot_id_for_worker(int wrkrid) const;
+    // The worker-assignment mode: an assign button over every post that takes the worker.
+    void open_assign_menu_for_each_plot(int worker_ID);
+    // Every plot worker acts at once: harvests what is ripe (from level 2) and fertilises
+    // what waits for compost.
+    void check_workers_on_command();
+    // One second for every worker figure of all zones (the shown zone's manager runs it).
+    void workers_timer();
+    // The harvest multiplier of a worker: 2 from level 4, doubled by double production.
+    static int worker_multiplier(int worker_level, bool double_production);
     // Puts a fresh shop-full sign on the zone's shop (an older one goes first).
     void show_shop_full_sign();
     void destroy_shop_full_sign() { shop_full_sign_destroy.emit(); }
@@ -287,6 +311,10 @@ private:
     void growth_step(plotData& p, bool speed_booster);
     void factory_slot_step(factorySlot& s, double step, bool doubled);
     void end_stage(plotData& p);
+    int roster_level(int worker_ID) const;
+    // The zone's shop has room for the plot's product.
+    bool shop_takes(const plotData& p) const;
+    void remove_worker_figures(int plot_ID);
 
     Game& game_;
     const Zone zone_;

@@ -51,13 +51,13 @@ public:
     void open_plot_menu() override;
     // An open menu shows the plot as it is now: it is made anew for the record's state.
     void refresh_plot_menu();
-    void open_assign_menu(int worker_ID);
+    void open_assign_menu(int worker_ID) override;
     void try_to_unlock_plot() override;
     void update_building_timer(int time_sec) override;
     int get_fence_level() const;
-    void check_if_worker_is_on_a_plot();
+    void check_if_worker_is_on_a_plot() override;
     void emit_action_signal_for_worker() override;
-    void remove_worker();
+    void remove_worker() override;
     void destroy_progress_bar() override;
     void show_growth(double inner_timer, double growtime) override {
         set_progress_bar.emit(inner_timer, growtime);

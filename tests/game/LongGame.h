@@ -9,6 +9,7 @@
 #include "Managers/PlantDatabase.h"
 #include "Managers/QuestManager.h"
 #include "Managers/SaveLoadManager.h"
+#include "Managers/WorkersManager.h"
 #include "Managers/ZoneManager.h"
 
 namespace orvik::testing {
@@ -42,20 +43,26 @@ inline void play_a_long_game(orvik::Game& g) {
         for (auto& [key, value] : rec->entries()) value = k++;
     // A crop of each zone's own, a stage below its ripe one.
     const char* crops[] = {"p_carrot", "p_sheep", "c_ore_spud"};
+    // Every worker hired and raised a level; the posts below name them.
+    for (auto& w : g.WorkersManager->workers) {
+        w.available = true;
+        w.level = 2;
+    }
     int z = 0;
     for (auto* zm : zones(g)) {
         ++z;
         zm->compost = 10 + z;
         zm->set_shop_level(z % 3);
-        zm->worker_assigned_to_compost = 20 + z;
+        zm->worker_assigned_to_compost = 7;
         zm->compost_level = z - 1;
         zm->factory_level = z;
-        zm->worker_assigned_to_factory = 30 + z;
+        zm->worker_assigned_to_factory = 8;
         zm->travel_timer = 5 * z;
         zm->travel_m_silver = 100 * z;
         zm->travel_m_gold = 10 * z;
         zm->travel_m_gems = z;
         zm->quest_stage = 99 + z;
+        int worker = 0;
         for (auto& p : zm->farm_plots) {
             p.plot_state = orvik::PLOT_STATE::FERTILIZED;
             p.plant_ID = crops[z - 1];
@@ -67,7 +74,8 @@ inline void play_a_long_game(orvik::Game& g) {
             p.fertilized = true;
             p.plant_stage = 1;
             p.plant_max_stage = 3;
-            p.worker_assigned_id = z;
+            // One worker a plot, as posts go; the rest of the plots have none.
+            if (++worker < 7) p.worker_assigned_id = worker;
             p.prev_state = orvik::PLOT_STATE::PLANTED;
             p.build_time = 3;
             p.upgrade_needed = true;
@@ -97,6 +105,7 @@ inline void play_a_long_game(orvik::Game& g) {
     s.Save_Data();
     s.Save_configure();
     s.Save_factory_Data();
+    s.Save_Workers_Data();
 }
 
 struct Saved {

@@ -16,8 +16,18 @@ namespace fs = std::filesystem;
 
 // Bottom to top; folders of one rank may not include each other.
 const std::map<std::string, int> RANK = {
-    {"engine", 0},   {"Records", 1}, {"Zones", 2},      {"Items", 3},     {"plants", 3},     {"Quests", 3},
-    {"Managers", 4}, {"UI", 5},      {"Plot_nodes", 6}, {"Buildings", 7}, {"Farm_nodes", 8},
+    {"engine", 0},
+    {"Records", 1},
+    {"Zones", 2},
+    {"Items", 3},
+    {"plants", 3},
+    {"Quests", 3},
+    {"Client_Worker_nodes", 3},
+    {"Managers", 4},
+    {"UI", 5},
+    {"Plot_nodes", 6},
+    {"Buildings", 7},
+    {"Farm_nodes", 8},
 };
 
 TEST(Layers, EveryFolderOfSrcIncludesOnlyItselfAndTheFoldersBelow) {

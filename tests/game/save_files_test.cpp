@@ -86,6 +86,7 @@ TEST(SaveFiles, PlayerDataInAnyOrderAndWithRealsLoadsTheSame) {
     store->write("psv.frm", lines_of(plots));
     store->write("cfg.frm", lines_of({as_reals(before.settings)}));
     store->write("fctry.frm", lines_of(slots));
+    store->write("wrkrs.frm", original.files().read("wrkrs.frm").value_or(""));
     TestGame g(store.get());
     EXPECT_EQ(saved_state(*g), before);
 }
