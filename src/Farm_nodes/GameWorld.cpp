@@ -33,12 +33,16 @@ GameWorld::GameWorld(Game& game) : game_(game), screens_(game) {
     UI::register_screen_operations(game, game.operations());
 }
 
-World* GameWorld::new_world() {
-    return game_.tree().root().make_child<World>();
+void GameWorld::new_world() {
+    world_ = game_.tree().root().make_child<World>();
+    World* made = world_;
+    made->on_gone = [this, made] {
+        if (world_ == made) world_ = nullptr;
+    };
 }
 
 void GameWorld::furnish_world() {
-    World* world = game_.world();
+    World* world = world_;
     if (!world) return;
     build_world_objects(game_, *world);
     if (world->ui()) world->ui()->set_layer(UI::layers::SCREENS);
@@ -54,11 +58,11 @@ void GameWorld::furnish_world() {
 }
 
 void GameWorld::discard_world() {
-    if (World* world = game_.world()) world->queue_free();
+    if (World* world = world_) world->queue_free();
 }
 
 void GameWorld::world_started() {
-    World* world = game_.world();
+    World* world = world_;
     if (!world) return;
     Global& global = *game_.Global;
     if (global.tutorial.over())
@@ -72,20 +76,20 @@ void GameWorld::world_started() {
 }
 
 void GameWorld::fire_clock() {
-    if (World* world = game_.world()) world->timer_fired.emit();
+    if (World* world = world_) world->timer_fired.emit();
 }
 
 void GameWorld::set_zone_shown(Zone zone, bool shown) {
-    if (World* world = game_.world()) world->zone_root(zone)->set_visible(shown);
+    if (World* world = world_) world->zone_root(zone)->set_visible(shown);
 }
 
 engine::Node* GameWorld::zone_root(Zone zone) const {
-    World* world = game_.world();
+    World* world = world_;
     return world ? world->zone_root(zone) : nullptr;
 }
 
 engine::Node* GameWorld::screen_layer() const {
-    World* world = game_.world();
+    World* world = world_;
     return world ? world->ui() : nullptr;
 }
 

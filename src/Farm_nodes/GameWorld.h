@@ -10,7 +10,8 @@ class GameWorld : public WorldSide {
 public:
     explicit GameWorld(Game& game);
 
-    World* new_world() override;
+    void new_world() override;
+    World* world() const override { return world_; }
     void furnish_world() override;
     void discard_world() override;
     void world_started() override;
@@ -23,6 +24,7 @@ public:
 private:
     Game& game_;
     UI::ScreenLayer screens_;
+    World* world_ = nullptr;
 };
 
 }  // namespace orvik

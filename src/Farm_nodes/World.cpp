@@ -12,4 +12,8 @@ World::World() : Node("World") {
     clock_->timeout.connect(*this, "timer_fired", [this] { timer_fired.emit(); });
 }
 
+World::~World() {
+    if (on_gone) on_gone();
+}
+
 }  // namespace orvik

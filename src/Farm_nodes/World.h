@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <functional>
 
 #include "Zones/Zone.h"
 #include "engine/Node.h"
@@ -14,6 +15,10 @@ class ZoneRoot;
 class World : public engine::Node {
 public:
     World();
+    ~World() override;
+
+    // Told when the World goes, before anything in it does.
+    std::function<void()> on_gone;
 
     // Passed on from the clock timer once a second.
     engine::Signal<> timer_fired;

@@ -72,7 +72,7 @@ Game::Game(GameServices services) : services_(std::move(services)) {
 Game::~Game() = default;
 
 void Game::build_world() {
-    world_ = world_side_->new_world();
+    world_side_->new_world();
     world_side_->furnish_world();
 }
 
@@ -104,11 +104,10 @@ void Game::start() {
 }
 
 void Game::replace_world() {
-    if (!world_) return;
+    if (!world()) return;
     world_side_->discard_world();
     // The fresh world is built once the old one has gone, so nothing of the two ever meets.
     tree_.call_deferred([this] {
-        world_ = nullptr;
         build_world();
         // The zone managers take the fresh world's plots, so no rule reaches a freed one.
         Global->rebind_fresh_world();
@@ -123,7 +122,7 @@ void Game::frame(double dt) {
 // The clock's firing goes through the World's signal: after a cloud load nothing is subscribed
 // to it and the game stands still, as the running clock would.
 void Game::tick() {
-    if (world_) world_side_->fire_clock();
+    if (world()) world_side_->fire_clock();
 }
 
 bool Game::close_top_screen() {

@@ -79,7 +79,7 @@ public:
 
     engine::SceneTree& tree() { return tree_; }
     // The World while one stands (tests and the driver include its header to look inside).
-    World* world() const { return world_; }
+    World* world() const { return world_side_->world(); }
     WorldSide& world_side() const { return *world_side_; }
     Screens& screens() const { return world_side_->screens(); }
     const GameServices& services() const { return services_; }
@@ -123,7 +123,6 @@ private:
     // Made before the tree and gone after it, so no world object outlives what it reaches.
     std::unique_ptr<WorldSide> world_side_;
     engine::SceneTree tree_;
-    World* world_ = nullptr;
     Operations operations_;
     std::array<ZoneManager*, 3> zone_managers_{};
 };

@@ -48,9 +48,11 @@ public:
     // Wave one of the start-up, in two steps: a fresh World under the tree's root with its zone
     // roots, screen layer and clock; then, once the Game holds it, its plots, buildings, sound
     // players and head-up display. None of it has started unless the tree has.
-    virtual World* new_world() = 0;
+    virtual void new_world() = 0;
     virtual void furnish_world() = 0;
-    // The World goes at the end of this frame.
+    // The World while one stands; nullptr from the moment it goes.
+    virtual World* world() const = 0;
+    // The World goes at the end of this frame; until then it stands.
     virtual void discard_world() = 0;
     // The World itself starts, last of all: the tutorial panel goes once the tutorial is over;
     // after a cloud load the restart screen opens, otherwise the clock drives Global.on_Timer.

@@ -90,6 +90,10 @@ const plotData* ZoneManager::get_plot_data_by_ID(int id) const {
     return nullptr;
 }
 
+void ZoneManager::forget_plot_node(const PlotObject* node) {
+    std::erase(plot_nodes, node);
+}
+
 PlotObject* ZoneManager::get_plot_node_by_ID(int id) const {
     for (PlotObject* n : plot_nodes)
         if (n->plot_ID == id) return n;

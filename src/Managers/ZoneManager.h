@@ -119,6 +119,8 @@ public:
     plotData* get_plot_data_by_ID(int id);
     const plotData* get_plot_data_by_ID(int id) const;
     PlotObject* get_plot_node_by_ID(int id) const;
+    // A plot object leaving the world: the manager keeps no pointer to it.
+    void forget_plot_node(const PlotObject* node);
     std::string get_plant_ID_by_plot_ID(int id) const;
     void set_plot_state(int id, PLOT_STATE state);
     // Takes over the saved records of this zone from Global (matched by "ID").
@@ -202,6 +204,10 @@ public:
     bool factory_construction_on_timer();
     void update_factory_sprites() { upgr_factory_sprite.emit(); }
     void get_factory_node(engine::Node* node) { factory_node = node; }
+    // The factory object leaving the world.
+    void forget_factory_node(const engine::Node* node) {
+        if (factory_node == node) factory_node = nullptr;
+    }
     // Ties the factory object to this zone's factory signals; the ties die with the object.
     template <class T>
     void connect_factory_menu_signal(T& node) {

@@ -27,6 +27,10 @@ factory::factory(Game& game, Zone zone, engine::Rect b)
     tut_factory = pointer;
 }
 
+factory::~factory() {
+    manager()->forget_factory_node(this);
+}
+
 ZoneManager* factory::manager() const {
     return &game_.zone_manager(zone_ID);
 }

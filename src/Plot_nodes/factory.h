@@ -22,6 +22,7 @@ public:
     static constexpr int FRAMES = 4;
 
     factory(Game& game, Zone zone, engine::Rect box);
+    ~factory() override;
 
     bool worker_assigned = false;
     engine::Signal<> worker_action;

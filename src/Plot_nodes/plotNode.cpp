@@ -35,7 +35,10 @@ PlotNode::PlotNode(Game& game, const PlotPlacement& placement)
     sign_place_->position = {SIZE - 50, -22};
 }
 
-PlotNode::~PlotNode() = default;
+PlotNode::~PlotNode() {
+    // The world goes (a cloud load, the end of the game): its manager keeps no pointer to it.
+    manager()->forget_plot_node(this);
+}
 
 ZoneManager* PlotNode::manager() const {
     return &game_.zone_manager(zone_ID);
