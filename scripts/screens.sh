@@ -260,3 +260,61 @@ tick 3
 tap /root/World/Farm/compost
 frame 3
 SIM
+
+# The factory screen with a running, a paused and a missing-ingredient slot (level 7, the
+# farm factory at level 1, two tomatoes for three ketchup slots), its recipe chooser after the
+# first two quests, the factory at work in the world, and the cave's lot before its build.
+FACTORY_SETUP='call Global.add_exp 30
+call Global.add_exp 42
+call QuestManager.submit_to_quest "p_tomato" 8
+call QuestManager.check_if_quest_complete
+frame 80
+press /root/World/UI/Quest_complete_UI/Panel/Picture
+call Global.add_exp 58
+call Global.add_exp 81
+call Global.add_exp 113
+call QuestManager.submit_to_quest "p_tomato" 10
+call QuestManager.submit_to_quest "p_carrot" 8
+call QuestManager.check_if_quest_complete
+frame 80
+press /root/World/UI/Quest_complete_UI/Panel/Picture
+call Global.add_exp 158
+key Escape
+key Escape
+key Escape
+key Escape
+key Escape
+key Escape
+call Global.give_money 100000 0 0
+call InventoryManager.add_item_to_inventory "p_tomato" 2 "farm"
+call InventoryManager.add_item_to_inventory "p_carrot" 4 "farm"
+call FarmManager.upgrade_factory
+tick 10
+call FarmManager.upgrade_factory
+tick 10
+call FactoryManager.choose_recipe "farm" 1 "f_ketchup"
+call FactoryManager.choose_recipe "farm" 2 "f_carrot_sticks"
+call FactoryManager.choose_recipe "farm" 5 "f_ketchup"
+call FactoryManager.choose_recipe "farm" 6 "f_ketchup"
+tick 6'
+scene factory_at_work <<SIM
+$FACTORY_SETUP
+SIM
+
+scene factory_screen <<SIM
+$FACTORY_SETUP
+tap /root/World/Farm/factory
+press /root/World/UI/Factory_UI/Panel/slot_2/locked/PauseButton
+tick 3
+SIM
+
+scene factory_chooser <<SIM
+$FACTORY_SETUP
+tap /root/World/Farm/factory
+press /root/World/UI/Factory_UI/Panel/slot_5/TextureButton
+SIM
+
+scene factory_lot_cave <<'SIM'
+call LevelChanger.goto_cave
+frame 2
+SIM
