@@ -26,6 +26,11 @@ public:
     void init(orvik::Zone zone_id, int slot_id);
     // Recipes that wait for a quest are offered once that quest is handed in.
     bool check_for_availability(const std::string& id) const;
+    // Escape: a tap beside the card, which closes the chooser only.
+    bool cancel() override {
+        close();
+        return true;
+    }
 
     const std::vector<Factory_choose_product_button*>& rows() const { return rows_; }
     engine::Panel* card() const { return card_; }

@@ -35,6 +35,11 @@ public:
     void on_Timer() { timer_fired.emit(); }
     void button_pressed(int but_id);
     void _on_background_pressed() { close(); }
+    // Escape: a tap on its background.
+    bool cancel() override {
+        _on_background_pressed();
+        return true;
+    }
 
     const std::vector<Factory_Button*>& slot_buttons() const { return buttons_; }
     engine::Panel* card() const { return card_; }

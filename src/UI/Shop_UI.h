@@ -48,6 +48,11 @@ public:
     void _on_Client_button_pressed();
     void _on_Auto_sell_pressed();
     void _on_TextureRect_gui_input();
+    // Escape: its close control.
+    bool cancel() override {
+        _on_TextureRect_gui_input();
+        return true;
+    }
 
     orvik::Zone zoneID = orvik::Zone::FARM;
     int count = 0;

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "Managers/LevelChanger.h"
+#include "Managers/UiPrefabs.h"
 #include "ScreensFixture.h"
 #include "UI/InfoScreens.h"
 #include "UI/ScreenOpeners.h"
@@ -91,6 +92,11 @@ protected:
         frames();
         return acted;
     }
+    bool node_gone(engine::Node* n) {
+        for (engine::Node* d : drawn())
+            if (d == n) return false;
+        return true;
+    }
 };
 
 TEST_F(EscapeTest, EachScreenCancelsThroughItsOwnControl) {
@@ -104,6 +110,9 @@ TEST_F(EscapeTest, EachScreenCancelsThroughItsOwnControl) {
         {"build menu: its close control", &UI::open_build_menu, "click"},
         {"credits: a tap on it", &UI::open_Credits_UI, "click"},
         {"a screen not built yet", &UI::open_hire_menu, ""},
+        {"shop screen: its close control", [](Game& g) { return UI::open_shop(g, Zone::FARM); }, ""},
+        {"quest screen: a tap beside it", &UI::open_quest_UI, ""},
+        {"factory screen: a tap beside it", [](Game& g) { return UI::open_factory(g, Zone::FARM); }, ""},
     };
     for (const Case& c : cases) {
         c.open(*game);
@@ -150,6 +159,46 @@ TEST_F(EscapeTest, AScreenWithNoControlToCancelKeepsEscapeFromThoseBelow) {
     UI::open_thank_you_UI(*game);
     EXPECT_FALSE(escape());
     EXPECT_EQ(open_screens(), (std::vector<std::string>{"UI/LevelUp_UI", "UI/Review_thank_you_screen"}));
+}
+
+}  // namespace
+}  // namespace orvik::testing
+
+namespace orvik::testing {
+namespace {
+
+// A screen added later keeps to the rule too: on top, Escape works its cancelling control,
+// and only the screens listed here have none.
+TEST_F(EscapeTest, EveryScreenOnTopAnswersEscape) {
+    const std::vector<std::string> without_control = {"UI/Review_thank_you_screen",
+                                                      "UI/Quest_UI/Quest_complete_UI"};
+    // The registry's entries as the openers make them (plot menus in their group), then the
+    // templates the openers load themselves.
+    struct Made {
+        std::string path;
+        std::unique_ptr<engine::Node> node;
+    };
+    std::vector<Made> made;
+    for (const auto& e : game->UiPrefabs->entries())
+        made.push_back({e.template_path, game->UiPrefabs->instance(e.entry)});
+    for (const char* loaded : {"UI/Cloud_UI", "UI/GPG_question", "UI/Failed_to_load_from_cloud",
+                               "UI/Game_succesefully_saved", "UI/Game_failed_to_save", "UI/Credits_screen",
+                               "UI/Review_question", "UI/Review_thank_you_screen", "UI/Restart_game_UI"})
+        made.push_back({loaded, game->UiPrefabs->load(loaded)});
+    for (Made& m : made) {
+        const std::string& path = m.path;
+        std::unique_ptr<engine::Node> node = std::move(m.node);
+        if (!dynamic_cast<UI::Screen*>(node.get())) continue;  // a sign, a figure or a row
+        engine::Node* screen = UI::attach_screen(*game, std::move(node));
+        frames();
+        const bool acted = escape();
+        const bool listed =
+            std::find(without_control.begin(), without_control.end(), path) != without_control.end();
+        EXPECT_EQ(acted, !listed) << path;
+        EXPECT_EQ(node_gone(screen), !listed) << path;
+        if (listed) static_cast<UI::Screen*>(screen)->close();
+        frames();
+    }
 }
 
 }  // namespace

@@ -39,6 +39,11 @@ public:
     // The quest has been handed in: this screen closes.
     void quest_complete() { close(); }
     void _on_TextureRect_gui_input() { close(); }
+    // Escape: a tap on its background.
+    bool cancel() override {
+        _on_TextureRect_gui_input();
+        return true;
+    }
 
     engine::Node* rows() const { return rows_; }
     engine::Picture* reward() const { return reward_; }

@@ -23,6 +23,12 @@ public:
     // The picture has landed: the hint shows and a tap may close the screen.
     void set_timer_flag_true();
     void _on_tapped();
+    // Escape: a tap, once the screen may be closed.
+    bool cancel() override {
+        const bool may = timer_flag;
+        _on_tapped();
+        return may;
+    }
 
     bool timer_flag = false;
     engine::Button* picture() const { return picture_; }
