@@ -14,10 +14,6 @@ namespace UI {
 
 namespace {
 
-// The player level each slot button needs, slots 1 to 8. Slots 1 and 5 open as soon as the
-// farm factory is built; the others follow the factory's upgrades and the player's levels.
-constexpr int LEVEL_NEEDED[] = {1, 5, 10, 16, 1, 7, 12, 18};
-
 constexpr float GAP = 16;
 constexpr float TOP = 100;  // under the title bar
 constexpr float HINT = 64;  // the line under the slots
@@ -39,7 +35,7 @@ void Factory_UI::init(orvik::Zone zID) {
     const float h = TOP + per_row * (Factory_Button::HEIGHT + GAP) + HINT;
     card_ = add_card(*this, "Panel", {(engine::LOGICAL_WIDTH - w) / 2, CARD_Y, w, h}, "Factory");
     for (int id = 1; id <= rows * per_row; ++id) {
-        auto* b = card_->make_child<Factory_Button>(game_, id, LEVEL_NEEDED[id - 1]);
+        auto* b = card_->make_child<Factory_Button>(game_, id, FACTORY_SLOT_LEVEL_NEEDED[id - 1]);
         const int column = (id - 1) / per_row, place = (id - 1) % per_row;
         b->position = {GAP + column * (Factory_Button::WIDTH + GAP),
                        TOP + place * (Factory_Button::HEIGHT + GAP)};

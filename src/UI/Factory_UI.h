@@ -16,6 +16,10 @@ namespace UI {
 
 class Factory_Button;
 
+// The player level each slot button needs, slots 1 to 8. Slots 1 and 5 open as soon as the
+// farm factory is built; the others follow the factory's upgrades and the player's levels.
+inline constexpr int FACTORY_SLOT_LEVEL_NEEDED[] = {1, 5, 10, 16, 1, 7, 12, 18};
+
 // The factory screen, its slot buttons' chooser and the chooser's rows as templates.
 void register_factory_templates(orvik::TemplateRegistry& registry);
 
