@@ -6,7 +6,7 @@
 
 namespace UI {
 
-LevelUp_UI::LevelUp_UI(orvik::Game& game) : Screen("LevelUp_UI", "UI/LevelUp_UI"), game_(game) {
+LevelUp_UI::LevelUp_UI(orvik::Game&) : Screen("LevelUp_UI", "UI/LevelUp_UI") {
     // The background takes taps so nothing behind answers, and does nothing with them.
     make_child<Backdrop>("Background", style::shade);
     card_home_ = {60, 300};
@@ -26,7 +26,8 @@ LevelUp_UI::LevelUp_UI(orvik::Game& game) : Screen("LevelUp_UI", "UI/LevelUp_UI"
     unlocked_picture_ = add_picture(*unlocked_, "Unlocked_picture", "📜", {400, 20, 110, 120});
     unlocked_->set_visible(false);
 
-    auto* ok = add_button(*card_, "Close_Button", "Great!", {150, 540, 300, 100});
+    close_ = add_button(*card_, "Close_Button", "Great!", {150, 540, 300, 100});
+    auto* ok = close_;
     ok->pressed.connect(*this, "close_UI", [this] { close_UI(); });
     anim_ = make_child<engine::Tween>("levelup");
 }
@@ -47,10 +48,49 @@ void LevelUp_UI::init(int level) {
 
 void LevelUp_UI::should_i_show_unlocked_node() {
     unlocked_->set_visible(show_unlocked);
+    // Without an unlocked part the card closes up around the level, so no empty box stands
+    // between the level and its button; either way the card stays centred on the screen.
+    const float full = 660, short_by = unlocked_->size().y + 20;
+    const float height = show_unlocked ? full : full - short_by;
+    card_->set_size({card_->size().x, height});
+    close_->position.y = height - 120;
+    card_home_.y = 300 + (full - height) / 2;
+    card_->position.y = card_home_.y;
 }
 
 void LevelUp_UI::ready() {
+    for (LevelUp_UI* other : others())
+        if (!other->waiting_) {
+            waiting_ = true;
+            set_visible(false);
+            return;
+        }
     play_levelup();
+}
+
+std::vector<LevelUp_UI*> LevelUp_UI::others() const {
+    std::vector<LevelUp_UI*> out;
+    if (!parent()) return out;
+    for (const auto& child : parent()->children())
+        if (auto* screen = dynamic_cast<LevelUp_UI*>(child.get());
+            screen && screen != this && !screen->is_queued_for_deletion())
+            out.push_back(screen);
+    return out;
+}
+
+void LevelUp_UI::leave() {
+    if (is_queued_for_deletion()) return;
+    const bool was_shown = !waiting_;
+    close();
+    if (!was_shown) return;
+    // The longest-waiting one comes next.
+    for (LevelUp_UI* next : others())
+        if (next->waiting_) {
+            next->waiting_ = false;
+            next->set_visible(true);
+            next->play_levelup();
+            return;
+        }
 }
 
 void LevelUp_UI::play_levelup() {

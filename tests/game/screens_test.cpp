@@ -21,6 +21,14 @@ protected:
     void raise_to(int level) {
         while (global().player_data.level < level) global().add_exp(global().get_exp_to_next_level());
     }
+    // The level-up screen on view (the others wait hidden behind it), or none.
+    UI::LevelUp_UI* shown_levelup() const {
+        for (const auto& child : UI::screen_layer(*game)->children())
+            if (auto* s = dynamic_cast<UI::LevelUp_UI*>(child.get());
+                s && !s->is_queued_for_deletion() && s->visible())
+                return s;
+        return nullptr;
+    }
 };
 
 TEST_F(ScreenRegistryTest, EveryEntryBuildsAndPlotMenusJoinTheirGroup) {
@@ -92,25 +100,64 @@ TEST_F(ScreenRegistryTest, LevelUpScreenAnnouncesWhatTheLevelOpens) {
     }
 }
 
-TEST_F(ScreenRegistryTest, EveryLevelUpOpensTheScreenWithOneSound) {
+TEST_F(ScreenRegistryTest, EveryLevelUpOpensItsScreenWithOneSoundAndTheyShowInTurn) {
     raise_to(6);
     frames();
     auto screens = open_screens();
     EXPECT_EQ(std::count(screens.begin(), screens.end(), "UI/LevelUp_UI"), 5);
     EXPECT_EQ(std::count(audio.effects.begin(), audio.effects.end(), "levelup"), 5);
-    // The newest screen is the last child of the layer and is drawn on top.
-    auto* layer = UI::screen_layer(*game);
-    auto* top = dynamic_cast<UI::LevelUp_UI*>(layer->children().back().get());
-    ASSERT_NE(top, nullptr);
-    EXPECT_TRUE(top->show_unlocked);
-    EXPECT_TRUE(draw().has_text("New Quest"));
-    EXPECT_TRUE(canvas.has_text("lvl.6"));
+    // The first level reached is on view and the later ones wait behind it, hidden: the
+    // player reads 2, 3, 4, 5, 6 and never a lower level after a higher one.
+    for (int level = 2; level <= 6; ++level) {
+        UI::LevelUp_UI* shown = shown_levelup();
+        ASSERT_NE(shown, nullptr) << level;
+        const auto texts = draw().texts();
+        EXPECT_EQ(std::count(texts.begin(), texts.end(), "Level up!"), 1) << "one card on view";
+        EXPECT_EQ(shown->level_label()->text(), "lvl." + std::to_string(level));
+        EXPECT_EQ(canvas.has_text("New Quest"), level == 3 || level == 6) << level;
+        // Closing through its control or through Escape brings the next one at once.
+        if (level % 2) {
+            press(shown->path() + "/Panel/Close_Button");
+        } else {
+            EXPECT_TRUE(game->close_top_screen());
+        }
+        frames();
+    }
+    EXPECT_EQ(shown_levelup(), nullptr);
+    EXPECT_EQ(open_screens(), std::vector<std::string>{});
+}
+
+TEST_F(ScreenRegistryTest, ALevelUpDuringAnotherWaitsAndDropsInWhenItsTurnComes) {
+    raise_to(2);
+    frames(40);
+    UI::LevelUp_UI* first = shown_levelup();
+    ASSERT_NE(first, nullptr);
+    raise_to(3);
+    frames(40);
+    EXPECT_EQ(shown_levelup(), first) << "the new one waits";
+    auto* second = dynamic_cast<UI::LevelUp_UI*>(UI::screen_layer(*game)->children().back().get());
+    ASSERT_NE(second, nullptr);
+    EXPECT_TRUE(second->waiting());
+    engine::Node* hit = game->tree().hit({360, 800});
+    for (; hit; hit = hit->parent()) EXPECT_NE(hit, second) << "a waiting screen takes no taps";
+    first->destroy_self();
+    EXPECT_EQ(shown_levelup(), second);
+    auto* card = dynamic_cast<engine::Control*>(second->get_node("Panel"));
+    ASSERT_NE(card, nullptr);
+    frames();
+    const float dropping = card->position.y;
+    frames(40);
+    const float landed = card->position.y;
+    EXPECT_LT(dropping, landed) << "its card drops in as it comes on view";
 }
 
 TEST_F(ScreenRegistryTest, LevelThirteenShowsThePlanesZone) {
     raise_to(13);
     frames(40);
-    auto* top = dynamic_cast<UI::LevelUp_UI*>(UI::screen_layer(*game)->children().back().get());
+    // The eleven before it come first.
+    for (int closed = 0; closed < 11; ++closed) ASSERT_TRUE(game->close_top_screen());
+    frames(40);
+    UI::LevelUp_UI* top = shown_levelup();
     ASSERT_NE(top, nullptr);
     EXPECT_TRUE(draw().has_text("Planes Zone"));
     EXPECT_TRUE(canvas.has_glyph(zone_facts(Zone::PLANE).unlock_picture));
