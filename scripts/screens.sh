@@ -103,6 +103,62 @@ call Global.open_build_menu_for_each_plot
 frame 2
 SIM
 
+# Three level-ups in a row: the first level reached is on view, the others wait behind it.
+scene levelup_queue <<SIM
+call Global.add_exp 30
+call Global.add_exp 42
+call Global.add_exp 58
+frame 40
+shot $out/levelup_queue_first.png
+press /root/World/UI/LevelUp_UI/Panel/Close_Button
+frame 40
+SIM
+
+scene review_thank_you <<'SIM'
+call Global.open_thank_you_UI
+frame 2
+SIM
+
+# The shop screen with goods marked and the cart away, the quest screen at level 3 with
+# goods of the quest already brought, and the reward screen when it is handed in.
+scene shop_screen <<'SIM'
+call InventoryManager.add_item_to_inventory "p_tomato" 12 "farm"
+call InventoryManager.add_item_to_inventory "p_carrot" 3 "farm"
+tap /root/World/Farm/shop
+press /root/World/UI/Shop_UI/Panel/box_container1/shop_box/Picture
+frame 2
+SIM
+
+scene shop_cart_away <<'SIM'
+call InventoryManager.add_item_to_inventory "p_tomato" 12 "farm"
+tap /root/World/Farm/shop
+press /root/World/UI/Shop_UI/Panel/box_container1/shop_box/Picture
+press /root/World/UI/Shop_UI/Panel/Buttons_panel/TextureButton
+tick 4
+SIM
+
+scene quest_screen <<'SIM'
+call Global.add_exp 30
+call Global.add_exp 42
+key Escape
+key Escape
+frame 200
+tap /root/World/Farm/shop
+press /root/World/UI/Shop_UI/Panel/Client_button
+frame 2
+SIM
+
+scene quest_complete <<'SIM'
+call Global.add_exp 30
+call Global.add_exp 42
+key Escape
+key Escape
+call QuestManager.submit_to_quest "p_tomato" 8
+frame 200
+tap /root/World/Farm/shop
+frame 80
+SIM
+
 # The world objects and the plot and building menus.
 # levels N: raises the player to level N+1 through N level-ups and closes their screens.
 LEVEL_UP_8="$(for i in 1 2 3 4 5 6 7 8; do echo "call Global.add_exp 1000000"; done

@@ -108,7 +108,7 @@ void Button::draw(Canvas& canvas) {
         float w = canvas.measure_text(text_, size).x;
         if (w > content.w && w > 0)
             size = std::max(std::min(size, theme::min_text_size), size * content.w / w);
-        canvas.text(text_, content, size, look.text, HAlign::Center, VAlign::Middle);
+        canvas.text(text_, content, size, look.text, text_align, VAlign::Middle);
     }
 }
 

@@ -31,6 +31,8 @@ public:
     Look pressed_look{theme::button_pressed, theme::text_light, theme::button_border};
     Look disabled_look{theme::button_disabled, theme::button_text_disabled, theme::button_disabled};
     float text_size = theme::button_text_size;
+    // Where the text stands in the space beside the glyph.
+    HAlign text_align = HAlign::Center;
     float corner_radius = theme::corner_radius;
 
     // The press a driver or a test makes: refused, with the reason, when the button

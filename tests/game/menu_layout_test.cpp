@@ -9,7 +9,9 @@
 #include "Buildings/compost.h"
 #include "Buildings/shop.h"
 #include "Managers/Global.h"
+#include "Managers/InventoryManager.h"
 #include "Managers/LevelChanger.h"
+#include "Managers/QuestManager.h"
 #include "Managers/UiPrefabs.h"
 #include "Managers/ZoneManager.h"
 #include "TestGame.h"
@@ -206,6 +208,39 @@ TEST(ScreenTexts, EveryScreenReadsAtTwentyPixelsOrMore) {
     check("review question");
     UI::open_plant_menu(*g, Zone::FARM, 1);
     check("crop menu");
+    UI::open_thank_you_UI(*g);
+    check("thank-you");
+    g->InventoryManager->add_item_to_inventory("p_tomato", 12, Zone::FARM);
+    UI::open_shop(*g, Zone::FARM);
+    check("shop screen");
+    UI::open_quest_UI(*g);
+    check("quest screen");
+    UI::open_quest_complete_UI(*g, "🥕");
+    g->frame(200);
+    check("quest reward");
+    UI::open_factory(*g, Zone::FARM);
+    check("factory screen");
+}
+
+TEST(QuestRows, TheAmountStandsBesideItsPicture) {
+    TestGame g;
+    g->Global->player_data.level = 3;
+    g->QuestManager->get_next_quest();
+    ASSERT_NE(UI::open_quest_UI(*g), nullptr);
+    g->frame(1);
+    engine::RecordingCanvas canvas;
+    g->tree().draw(canvas);
+    const auto* amount = canvas.find_text(" x");
+    ASSERT_NE(amount, nullptr);
+    const engine::RecordingCanvas::Call* picture = nullptr;
+    for (const auto& call : canvas.calls)
+        if (call.kind == engine::RecordingCanvas::Kind::Glyph &&
+            call.rect.y < amount->rect.y + amount->rect.h && amount->rect.y < call.rect.y + call.rect.h &&
+            call.rect.x < amount->rect.x)
+            picture = &call;
+    ASSERT_NE(picture, nullptr) << "the row's picture";
+    EXPECT_EQ(amount->h, engine::HAlign::Left);
+    EXPECT_LE(amount->rect.x - (picture->rect.x + picture->rect.w), 24) << "right after the picture";
 }
 
 }  // namespace

@@ -21,6 +21,8 @@ constexpr std::size_t MOST_ROWS = 3;
 Item_button::Item_button(orvik::Game& game) : Button("Item_button", "", {ROW_W, ROW_H}), game_(game) {
     normal_look = {style::section_fill, TEXT, engine::theme::panel_border};
     pressed_look = {engine::theme::panel_border, engine::theme::text_light, engine::theme::panel_border};
+    // The amount reads with its picture, not alone in the middle of the row.
+    text_align = engine::HAlign::Left;
     pressed.connect(*this, "update_caption", [this] { update_caption(); });
 }
 
