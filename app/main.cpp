@@ -4,11 +4,15 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <optional>
+#include <sstream>
 #include <string>
 
 #include "Managers/Game.h"
+#include "Managers/SaveExport.h"
 #include "engine/FileStore.h"
 #include "engine/Log.h"
 #include "platform/AppLoop.h"
@@ -27,6 +31,9 @@ const auto process_start = std::chrono::steady_clock::now();
 struct Args {
     std::optional<std::string> user_dir;
     std::optional<std::string> data_dir;
+    // The whole save to one file, or from one, without opening the window.
+    std::optional<std::string> export_file;
+    std::optional<std::string> import_file;
     platform::WindowOptions window;
     platform::LoopOptions loop;
 };
@@ -35,7 +42,8 @@ void usage() {
     std::fprintf(stderr,
                  "usage: orvik [--user-dir DIR] [--data-dir DIR] [--window WxH] [--fullscreen]\n"
                  "             [--screenshot FILE.png [--frames N]] [--exit-after-first-frame]\n"
-                 "             [--quit-after SECONDS]\n");
+                 "             [--quit-after SECONDS]\n"
+                 "       orvik [--user-dir DIR] [--data-dir DIR] --export FILE | --import FILE\n");
 }
 
 bool parse_number(const char* text, double& out) {
@@ -60,6 +68,10 @@ std::optional<Args> parse(int argc, char** argv) {
             a.user_dir = argv[++i];
         } else if (arg == "--data-dir") {
             a.data_dir = argv[++i];
+        } else if (arg == "--export" && !a.import_file) {
+            a.export_file = argv[++i];
+        } else if (arg == "--import" && !a.export_file) {
+            a.import_file = argv[++i];
         } else if (arg == "--screenshot") {
             a.loop.screenshot = argv[++i];
         } else if (arg == "--frames" && parse_number(argv[i + 1], number) && number >= 1) {
@@ -79,6 +91,79 @@ std::optional<Args> parse(int argc, char** argv) {
     return a;
 }
 
+std::unique_ptr<engine::FileStore> user_files(const Args& args) {
+    std::unique_ptr<engine::FileStore> files;
+    if (auto dir = platform::pref_path(args.user_dir)) files = engine::make_disk_file_store(*dir);
+    return files;
+}
+
+// The documents folder, where the game's own save-file screen leaves and finds the file.
+std::string transfer_folder() {
+    const char* home = std::getenv("HOME");
+    if (!home || !*home) return {};
+    std::error_code ec;
+    const std::filesystem::path documents = std::filesystem::path(home) / "Documents";
+    return std::filesystem::is_directory(documents, ec) ? documents.string() : home;
+}
+
+int export_save(const Args& args, orvik::GameServices services) {
+    auto files = user_files(args);
+    if (!files) {
+        std::fprintf(stderr, "orvik: no user directory to export from\n");
+        return 1;
+    }
+    services.files = files.get();
+    std::string text;
+    {
+        // The game starts as it would in the window, so an interrupted save is finished first.
+        orvik::Game game(services);
+        game.start();
+        text = orvik::save_export::export_game(game, "");
+        game.on_quit();
+    }
+    // Written beside, then renamed: an existing file is replaced whole or not at all.
+    const std::string temporary = *args.export_file + ".part";
+    {
+        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+        out << text;
+        out.close();
+        std::error_code ec;
+        if (out) std::filesystem::rename(temporary, *args.export_file, ec);
+        if (!out || ec) {
+            std::filesystem::remove(temporary, ec);
+            std::fprintf(stderr, "orvik: cannot write %s\n", args.export_file->c_str());
+            return 1;
+        }
+    }
+    std::printf("orvik: exported the save to %s\n", args.export_file->c_str());
+    return 0;
+}
+
+int import_save(const Args& args, orvik::GameServices services) {
+    std::ifstream in(*args.import_file, std::ios::binary);
+    std::error_code ec;
+    const auto size = std::filesystem::file_size(*args.import_file, ec);
+    if (!in || ec) {
+        std::fprintf(stderr, "orvik: cannot read %s\n", args.import_file->c_str());
+        return 1;
+    }
+    if (size > orvik::save_export::MAX_BUNDLE_BYTES) {
+        std::fprintf(stderr, "orvik: %s is far too large to be a save; nothing was changed\n",
+                     args.import_file->c_str());
+        return 1;
+    }
+    std::ostringstream text;
+    text << in.rdbuf();
+    auto files = user_files(args);
+    if (!files) {
+        std::fprintf(stderr, "orvik: no user directory to import into\n");
+        return 1;
+    }
+    const auto outcome = orvik::save_export::import_now(*files, text.str(), services);
+    std::fprintf(outcome.ok ? stdout : stderr, "orvik: %s\n", outcome.message.c_str());
+    return outcome.ok ? 0 : 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -94,6 +179,14 @@ int main(int argc, char** argv) {
         return 2;
     }
 
+    if (args->export_file || args->import_file) {
+        platform::SystemCalendar calendar;
+        orvik::GameServices services;
+        services.calendar = &calendar;
+        services.data_dir = *data_dir;
+        return args->export_file ? export_save(*args, services) : import_save(*args, services);
+    }
+
     // No joystick or sensor is ever opened: the game is played by touch and mouse.
     SDL_SetHint(SDL_HINT_ACCELEROMETER_AS_JOYSTICK, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
@@ -107,8 +200,7 @@ int main(int argc, char** argv) {
 
     int status = 0;
     {
-        std::unique_ptr<engine::FileStore> files;
-        if (auto dir = platform::pref_path(args->user_dir)) files = engine::make_disk_file_store(*dir);
+        std::unique_ptr<engine::FileStore> files = user_files(*args);
         if (!files) {
             engine::log_line("app: no user directory, this game will not be saved");
             files = engine::make_memory_file_store();
@@ -123,6 +215,13 @@ int main(int argc, char** argv) {
         services.calendar = &calendar;
         services.urls = &urls;
         services.data_dir = *data_dir;
+        std::unique_ptr<engine::FileStore> transfer;
+        if (const std::string folder = transfer_folder(); !folder.empty()) {
+            transfer = engine::make_disk_file_store(folder);
+            services.transfer = transfer.get();
+            services.transfer_place =
+                (std::filesystem::path(folder) / orvik::save_export::EXPORT_FILE).string();
+        }
 
         platform::SdlWindow window(args->window);
         if (!window.ok()) {

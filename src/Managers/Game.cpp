@@ -11,6 +11,7 @@
 #include "Managers/PlantDatabase.h"
 #include "Managers/QuestManager.h"
 #include "Managers/ReviewManager.h"
+#include "Managers/SaveExport.h"
 #include "Managers/SaveLoadManager.h"
 #include "Managers/SoundManager.h"
 #include "Managers/UiPrefabs.h"
@@ -77,6 +78,8 @@ void Game::build_world() {
 }
 
 void Game::start() {
+    // An import the player asked for is finished before anything reads the files.
+    save_export::apply_pending(*services_.files, services_);
     // Wave one: the world and its objects exist, none started.
     build_world();
     // Wave two: the managers, catalogues and zone managers before Global; quests, sound and

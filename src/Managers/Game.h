@@ -43,6 +43,11 @@ struct GameServices {
     engine::UrlOpener* urls = nullptr;
     std::string data_dir = built_in_data_dir();  // the game's data folders
     std::uint64_t seed = 0;                      // 0: seed from the clock
+    // Where the player picks up an exported save and leaves one to import (the documents
+    // folder on the desktop), and that place as the screen names it; none where there is no
+    // such folder (the browser).
+    engine::FileStore* transfer = nullptr;
+    std::string transfer_place;
 };
 
 // The one context that owns every manager and the world. "Reached by its name from

@@ -7,6 +7,7 @@
 #include "UI/PlotMenuTemplates.h"
 #include "UI/Quest_UI/Quest_UI.h"
 #include "UI/Quest_UI/Quest_complete_UI.h"
+#include "UI/Save_transfer.h"
 #include "UI/Shop_UI.h"
 #include "UI/UI_darken_BG.h"
 #include "UI/build_menu.h"
@@ -20,6 +21,7 @@ void register_screen_templates(orvik::TemplateRegistry& registry) {
     registry.set_template<UI_darken_BG>("UI/UI_darken_BG");
     registry.set_template<Item_Info>("UI/Shop_UI/Item_Info");
     registry.set_template<Credits_screen>("UI/Credits_screen");
+    registry.set_template<Save_transfer>("UI/Save_transfer");
     registry.set_template<Review_question>("UI/Review_question");
     registry.set_template<Review_thank_you_screen>("UI/Review_thank_you_screen");
     registry.set_template<Shop_UI>("UI/Shop_UI");

@@ -96,9 +96,13 @@ void build_menu::build_layout() {
     style::as_info(*credits);
     connect(credits, "_on_credits_pressed", &build_menu::_on_credits_pressed);
 
-    skip_ = add_button(card, "Skip_tut_button", "Skip tutorial", {24, 1006, 624, 96}, "⏭️");
+    skip_ = add_button(card, "Skip_tut_button", "Skip tutorial", {24, 1006, 300, 96}, "⏭️");
     style::as_off(*skip_);
     connect(skip_, "_on_Skip_tutorial_pressed", &build_menu::_on_Skip_tutorial_pressed);
+    // Only where the platform has a folder for the file (not in the browser).
+    if (game_.services().transfer)
+        connect(add_button(card, "Save_file_Button", "Save file", {348, 1006, 300, 96}, "💾"),
+                "_on_save_file_pressed", &build_menu::_on_save_file_pressed);
 
     build_tokens_panel(card);
 
@@ -215,6 +219,12 @@ void build_menu::_on_enter_GPG_Services_pressed() {
 void build_menu::_on_cloud_pressed() {
     game_.SoundManager->play_click_sound();
     open_Cloud_UI(game_);
+    close();
+}
+
+void build_menu::_on_save_file_pressed() {
+    game_.SoundManager->play_click_sound();
+    attach_screen(game_, game_.UiPrefabs->load("UI/Save_transfer"));
     close();
 }
 

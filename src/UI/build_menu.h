@@ -63,6 +63,8 @@ public:
     void _on_enter_GPG_Services_pressed();
     void _on_cloud_pressed();
     void _on_credits_pressed();
+    // The save as one file, to carry to another machine.
+    void _on_save_file_pressed();
     void _on_Skip_tutorial_pressed();
 
     // One entry of the booster panel.

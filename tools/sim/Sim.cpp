@@ -81,6 +81,9 @@ Sim::Sim(SimOptions options) : options_(std::move(options)) {
         {"expect", {&Sim::cmd_expect, 2, ANY, "expect KEY VALUE"}},
         {"remember", {&Sim::cmd_remember, 0, 0, "remember"}},
         {"expect_unchanged", {&Sim::cmd_expect_unchanged, 0, 0, "expect_unchanged"}},
+        {"export", {&Sim::cmd_export, 1, 1, "export FILE"}},
+        {"import", {&Sim::cmd_import, 1, 1, "import FILE"}},
+        {"fresh", {&Sim::cmd_fresh, 0, 0, "fresh"}},
         {"help", {&Sim::cmd_help, 0, 0, "help"}},
         {"quit", {&Sim::cmd_quit, 0, 0, "quit"}},
     };
@@ -115,6 +118,8 @@ void Sim::start_game() {
     services.urls = &urls_;
     services.data_dir = options_.data_dir;
     services.seed = options_.seed;
+    services.transfer = transfer_.get();
+    services.transfer_place = "orvik-save.json, kept by the driver";
     game_ = std::make_unique<orvik::Game>(services);
     game_->start();
 }

@@ -83,6 +83,10 @@ private:
     std::string cmd_remember(const Words& w);
     std::string cmd_expect_unchanged(const Words& w);
     std::string cmd_help(const Words& w);
+    // The save as one file: export FILE, import FILE, and a start on an empty user directory.
+    std::string cmd_export(const Words& w);
+    std::string cmd_import(const Words& w);
+    std::string cmd_fresh(const Words& w);
     // The dump without what only describes the screen or the last moment.
     nlohmann::json lasting_state();
 
@@ -96,6 +100,8 @@ private:
 
     SimOptions options_;
     std::unique_ptr<engine::FileStore> files_;
+    // The folder the game's own save-file screen exports to and imports from.
+    std::unique_ptr<engine::FileStore> transfer_ = engine::make_memory_file_store();
     RecordingAudio audio_;
     engine::FixedCalendar calendar_;
     engine::RecordingUrlOpener urls_;
