@@ -112,22 +112,19 @@ bool FactoryManager::is_slot_usable(Zone zone_ID, int button_id, int level_neede
 }
 
 void FactoryManager::register_operations(Operations& ops) {
-    ops.add("FactoryManager.get_recipe_by_id", [this](const Operations::Args& a) -> nlohmann::json {
-        const Factory_Item_class* rec = get_recipe_by_id(arg_text(a, 0));
+    ops.bind("FactoryManager.get_recipe_by_id", [this](const std::string& id) {
+        const Factory_Item_class* rec = get_recipe_by_id(id);
         return rec ? recipe_to_json(*rec) : nlohmann::json(nullptr);
     });
-    ops.add("FactoryManager.get_recipes_by_zone", [this](const Operations::Args& a) {
+    ops.bind("FactoryManager.get_recipes_by_zone", [this](Zone zone) {
         nlohmann::json out = nlohmann::json::array();
-        for (const Factory_Item_class* rec : get_recipes_by_zone(arg_zone(a, 0))) out.push_back(rec->ID);
+        for (const Factory_Item_class* rec : get_recipes_by_zone(zone)) out.push_back(rec->ID);
         return out;
     });
-    ops.add("FactoryManager.choose_recipe", [this](const Operations::Args& a) {
-        return choose_recipe(arg_zone(a, 0), static_cast<int>(arg_int(a, 1)), arg_text(a, 2));
-    });
-    ops.add("FactoryManager.check_if_factory_is_running",
-            [this](const Operations::Args& a) { return check_if_factory_is_running(arg_zone(a, 0)); });
-    ops.add("FactoryManager.is_recipe_available",
-            [this](const Operations::Args& a) { return is_recipe_available(arg_text(a, 0)); });
+    ops.bind("FactoryManager.choose_recipe", &FactoryManager::choose_recipe, *this);
+    ops.bind("FactoryManager.check_if_factory_is_running", &FactoryManager::check_if_factory_is_running,
+             *this);
+    ops.bind("FactoryManager.is_recipe_available", &FactoryManager::is_recipe_available, *this);
 }
 
 }  // namespace orvik

@@ -1,7 +1,4 @@
 // Global's state for the driver's dump and its operations reachable by name.
-#include <limits>
-#include <stdexcept>
-
 #include "Managers/Game.h"
 #include "Managers/Global.h"
 #include "Managers/Operations.h"
@@ -18,133 +15,51 @@ void Global::dump(nlohmann::json& out) const {
     out["tokens_timers_max"] = nlohmann::json::parse(tokens_timers_max.to_json().dump());
 }
 
-namespace {
-nlohmann::json none() {
-    return nlohmann::json();
-}
-
-// Plot numbers, stages and levels are small; anything outside an int is a bad argument.
-int int_arg(const Operations::Args& a, std::size_t i) {
-    const long long v = arg_int(a, i);
-    if (v < std::numeric_limits<int>::min() || v > std::numeric_limits<int>::max())
-        throw std::invalid_argument("argument " + std::to_string(i + 1) + " is out of range");
-    return static_cast<int>(v);
-}
-
-template <class T>
-nlohmann::json opt(const std::optional<T>& v) {
-    return v ? nlohmann::json(*v) : nlohmann::json();
-}
-}  // namespace
-
 void Global::register_operations(Operations& ops) {
-    using Args = Operations::Args;
-    ops.add("Global.give_money", [this](const Args& a) {
-        give_money(arg_int(a, 0), arg_int(a, 1), arg_int(a, 2));
-        return none();
-    });
-    ops.add("Global.take_money", [this](const Args& a) {
-        return nlohmann::json(take_money(arg_int(a, 0), arg_int(a, 1), arg_int(a, 2)));
-    });
-    ops.add("Global.do_we_have_enough_money", [this](const Args& a) {
-        return nlohmann::json(do_we_have_enough_money(arg_int(a, 0), arg_int(a, 1), arg_int(a, 2)));
-    });
-    ops.add("Global.add_exp", [this](const Args& a) {
-        add_exp(arg_int(a, 0));
-        return none();
-    });
-    ops.add("Global.get_exp_to_next_level",
-            [this](const Args&) { return nlohmann::json(get_exp_to_next_level()); });
-    ops.add("Global.plant_crop", [this](const Args& a) {
-        plant_crop(arg_zone(a, 0), int_arg(a, 1), arg_text(a, 2));
-        return none();
-    });
-    ops.add("Global.sell_crop", [this](const Args& a) {
-        sell_crop(arg_zone(a, 0), int_arg(a, 1));
-        return none();
-    });
-    ops.add("Global.check_if_plots_available_for_purchase", [this](const Args&) {
-        check_if_plots_available_for_purchase();
-        return none();
-    });
-    ops.add("Global.check_for_money_availability", [this](const Args&) {
-        check_for_money_availability();
-        return none();
-    });
-    ops.add("Global.sell_shop_items", [this](const Args& a) {
-        sell_shop_items(arg_zone(a, 0));
-        return none();
-    });
-    ops.add("Global.on_Timer", [this](const Args&) {
-        on_Timer();
-        return none();
-    });
-    ops.add("Global.cloud_reload", [this](const Args&) {
-        cloud_reload();
-        return none();
+    auto bind = [&](const char* name, auto method) {
+        ops.bind(std::string("Global.") + name, method, *this);
+    };
+    bind("give_money", &Global::give_money);
+    bind("take_money", &Global::take_money);
+    bind("do_we_have_enough_money", &Global::do_we_have_enough_money);
+    bind("add_exp", &Global::add_exp);
+    bind("get_exp_to_next_level", &Global::get_exp_to_next_level);
+    bind("plant_crop", &Global::plant_crop);
+    bind("sell_crop", &Global::sell_crop);
+    bind("check_if_plots_available_for_purchase", &Global::check_if_plots_available_for_purchase);
+    bind("check_for_money_availability", &Global::check_for_money_availability);
+    bind("sell_shop_items", &Global::sell_shop_items);
+    bind("on_Timer", &Global::on_Timer);
+    bind("cloud_reload", &Global::cloud_reload);
+
+    bind("use_token", &Global::use_token);
+    bind("take_one_token", &Global::take_one_token);
+    bind("check_if_token_available", &Global::check_if_token_available);
+    bind("check_if_token_active", &Global::check_if_token_active);
+    bind("get_token_timer", &Global::get_token_timer);
+    bind("token_timers_func", &Global::token_timers_func);
+    bind("check_for_travel_timers_on_token", &Global::check_for_travel_timers_on_token);
+    bind("check_for_building_timers_on_token", &Global::check_for_building_timers_on_token);
+
+    bind("get_building_time", &Global::get_building_time);
+    bind("get_travel_time", &Global::get_travel_time);
+    bind("get_current_travel_timer_max", &Global::get_current_travel_timer_max);
+    bind("start_building_upgrade", &Global::start_building_upgrade);
+    bind("set_building_upgrade_timers", &Global::set_building_upgrade_timers);
+    bind("get_building_upgrade_timers", &Global::get_building_upgrade_timers);
+    bind("decrease_building_upgrade_timers", &Global::decrease_building_upgrade_timers);
+    bind("get_shop_level_by_id", &Global::get_shop_level_by_id);
+    bind("get_autosell", &Global::get_autosell);
+    bind("toggle_autosell", &Global::toggle_autosell);
+    ops.bind("Global.form_timer_string", [](double seconds) { return form_timer_string(seconds); });
+    ops.bind("Global.form_timer_string_leg", [](double seconds) { return form_timer_string_leg(seconds); });
+    ops.bind("Global.upgrade_cost", [](std::string_view building, Zone zone, int level) {
+        return upgrade_cost(building, zone, level);
     });
 
-    ops.add("Global.use_token", [this](const Args& a) { return opt(use_token(arg_text(a, 0))); });
-    ops.add("Global.take_one_token",
-            [this](const Args& a) { return nlohmann::json(take_one_token(arg_text(a, 0))); });
-    ops.add("Global.check_if_token_available",
-            [this](const Args& a) { return nlohmann::json(check_if_token_available(arg_text(a, 0))); });
-    ops.add("Global.check_if_token_active",
-            [this](const Args& a) { return nlohmann::json(check_if_token_active(arg_text(a, 0))); });
-    ops.add("Global.get_token_timer",
-            [this](const Args& a) { return nlohmann::json(get_token_timer(arg_text(a, 0))); });
-    ops.add("Global.token_timers_func", [this](const Args&) {
-        token_timers_func();
-        return none();
-    });
-    ops.add("Global.check_for_travel_timers_on_token", [this](const Args&) {
-        check_for_travel_timers_on_token();
-        return none();
-    });
-    ops.add("Global.check_for_building_timers_on_token", [this](const Args&) {
-        check_for_building_timers_on_token();
-        return none();
-    });
-
-    ops.add("Global.get_building_time", [this](const Args&) { return nlohmann::json(get_building_time()); });
-    ops.add("Global.get_travel_time", [this](const Args&) { return nlohmann::json(get_travel_time()); });
-    ops.add("Global.get_current_travel_timer_max",
-            [this](const Args&) { return nlohmann::json(get_current_travel_timer_max()); });
-    ops.add("Global.start_building_upgrade", [this](const Args& a) {
-        return nlohmann::json(start_building_upgrade(arg_text(a, 0), arg_zone(a, 1)));
-    });
-    ops.add("Global.set_building_upgrade_timers", [this](const Args& a) {
-        return nlohmann::json(set_building_upgrade_timers(arg_text(a, 0), arg_zone(a, 1), arg_int(a, 2)));
-    });
-    ops.add("Global.get_building_upgrade_timers", [this](const Args& a) {
-        return opt(get_building_upgrade_timers(arg_text(a, 0), arg_zone(a, 1)));
-    });
-    ops.add("Global.decrease_building_upgrade_timers", [this](const Args& a) {
-        return opt(decrease_building_upgrade_timers(arg_text(a, 0), arg_zone(a, 1)));
-    });
-    ops.add("Global.get_shop_level_by_id",
-            [this](const Args& a) { return nlohmann::json(get_shop_level_by_id(arg_zone(a, 0))); });
-    ops.add("Global.get_autosell", [this](const Args&) { return nlohmann::json(get_autosell()); });
-    ops.add("Global.toggle_autosell", [this](const Args&) { return nlohmann::json(toggle_autosell()); });
-    ops.add("Global.form_timer_string",
-            [](const Args& a) { return nlohmann::json(form_timer_string(arg_number(a, 0))); });
-    ops.add("Global.form_timer_string_leg",
-            [](const Args& a) { return nlohmann::json(form_timer_string_leg(arg_number(a, 0))); });
-    ops.add("Global.upgrade_cost", [this](const Args& a) {
-        auto p = upgrade_cost(arg_text(a, 0), arg_zone(a, 1), int_arg(a, 2));
-        return p ? nlohmann::json::parse(to_json(*p).dump()) : nlohmann::json();
-    });
-
-    ops.add("Global.refuse_rewarded", [this](const Args&) {
-        refuse_rewarded();
-        return none();
-    });
-    ops.add("Global.get_tutorial_stage",
-            [this](const Args&) { return nlohmann::json(get_tutorial_stage()); });
-    ops.add("Global.set_tutorial_stage", [this](const Args& a) {
-        set_tutorial_stage(int_arg(a, 0));
-        return none();
-    });
+    bind("refuse_rewarded", &Global::refuse_rewarded);
+    bind("get_tutorial_stage", &Global::get_tutorial_stage);
+    bind("set_tutorial_stage", &Global::set_tutorial_stage);
 }
 
 }  // namespace orvik

@@ -167,55 +167,27 @@ void InventoryManager::dump(nlohmann::json& out) const {
 }
 
 void InventoryManager::register_operations(Operations& ops) {
-    auto to_int = [](long long v) {
-        if (v < std::numeric_limits<int>::min() || v > std::numeric_limits<int>::max())
-            throw std::invalid_argument("number out of range");
-        return static_cast<int>(v);
+    auto bind = [&](const char* name, auto method) {
+        ops.bind(std::string("InventoryManager.") + name, method, *this);
     };
-    auto add = [this, to_int](const Operations::Args& a) -> nlohmann::json {
-        add_item_to_inventory(arg_text(a, 0), to_int(arg_int(a, 1)), arg_zone(a, 2));
-        return nullptr;
+    bind("add_item_to_inventory", &InventoryManager::add_item_to_inventory);
+    bind("add_item", &InventoryManager::add_item_to_inventory);
+    bind("take_item_from_inventory", &InventoryManager::take_item_from_inventory);
+    bind("check_if_shop_filled", &InventoryManager::check_if_shop_filled);
+    bind("check_if_shop_and_item_filled", &InventoryManager::check_if_shop_and_item_filled);
+    auto list = [](const std::vector<StackRef>& stacks) {
+        nlohmann::json out = nlohmann::json::array();
+        for (const auto& s : stacks) out.push_back(stack_json(s));
+        return out;
     };
-    ops.add("InventoryManager.add_item_to_inventory", add);
-    ops.add("InventoryManager.add_item", add);
-    ops.add("InventoryManager.take_item_from_inventory",
-            [this, to_int](const Operations::Args& a) -> nlohmann::json {
-                auto taken = take_item_from_inventory(arg_text(a, 0), to_int(arg_int(a, 1)));
-                return taken ? nlohmann::json(*taken) : nlohmann::json(nullptr);
-            });
-    ops.add("InventoryManager.check_if_shop_filled", [this](const Operations::Args& a) -> nlohmann::json {
-        return check_if_shop_filled(arg_zone(a, 0));
-    });
-    ops.add("InventoryManager.check_if_shop_and_item_filled",
-            [this](const Operations::Args& a) -> nlohmann::json {
-                return check_if_shop_and_item_filled(arg_zone(a, 0), arg_text(a, 1));
-            });
-    ops.add("InventoryManager.get_items", [this](const Operations::Args&) -> nlohmann::json {
-        nlohmann::json list = nlohmann::json::array();
-        for (const auto& s : get_items()) list.push_back(stack_json(s));
-        return list;
-    });
-    ops.add("InventoryManager.get_items_by_zone", [this](const Operations::Args& a) -> nlohmann::json {
-        nlohmann::json list = nlohmann::json::array();
-        for (const auto& s : get_items_by_zone(arg_zone(a, 0))) list.push_back(stack_json(s));
-        return list;
-    });
-    ops.add("InventoryManager.get_item_by_index",
-            [this, to_int](const Operations::Args& a) -> nlohmann::json {
-                return stack_json(get_item_by_index(to_int(arg_int(a, 0))));
-            });
-    ops.add("InventoryManager.remove_item_by_index",
-            [this, to_int](const Operations::Args& a) -> nlohmann::json {
-                remove_item_by_index(to_int(arg_int(a, 0)));
-                return nullptr;
-            });
-    ops.add("InventoryManager.random_quant", [this, to_int](const Operations::Args& a) -> nlohmann::json {
-        return random_quant(to_int(arg_int(a, 0)), to_int(arg_int(a, 1)));
-    });
-    ops.add("InventoryManager.update_shop_boxes", [this](const Operations::Args&) -> nlohmann::json {
-        update_shop_boxes();
-        return nullptr;
-    });
+    ops.bind("InventoryManager.get_items", [this, list] { return list(get_items()); });
+    ops.bind("InventoryManager.get_items_by_zone",
+             [this, list](Zone zone) { return list(get_items_by_zone(zone)); });
+    ops.bind("InventoryManager.get_item_by_index",
+             [this](int index) { return stack_json(get_item_by_index(index)); });
+    bind("remove_item_by_index", &InventoryManager::remove_item_by_index);
+    bind("random_quant", &InventoryManager::random_quant);
+    bind("update_shop_boxes", &InventoryManager::update_shop_boxes);
 }
 
 }  // namespace orvik

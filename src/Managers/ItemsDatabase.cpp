@@ -47,8 +47,8 @@ void ItemsDatabase::dump(nlohmann::json& /*out*/) const {
 }
 
 void ItemsDatabase::register_operations(Operations& ops) {
-    ops.add("ItemsDatabase.get_item_by_id", [this](const Operations::Args& a) -> nlohmann::json {
-        const Item_class* item = get_item_by_id(arg_text(a, 0));
+    ops.bind("ItemsDatabase.get_item_by_id", [this](const std::string& id) {
+        const Item_class* item = get_item_by_id(id);
         return item ? item_to_json(*item) : nlohmann::json(nullptr);
     });
 }

@@ -31,24 +31,17 @@ void LevelChanger::goto_zone(Zone zone) {
 }
 
 void LevelChanger::register_operations(Operations& ops) {
-    ops.add("LevelChanger.goto_farm", [this](const Operations::Args&) {
-        goto_farm();
-        return nlohmann::json();
+    auto bind = [&](const char* name, auto method) {
+        ops.bind(std::string("LevelChanger.") + name, method, *this);
+    };
+    bind("goto_farm", &LevelChanger::goto_farm);
+    bind("goto_plane", &LevelChanger::goto_plane);
+    bind("goto_cave", &LevelChanger::goto_cave);
+    ops.bind("LevelChanger.goto_zone", [this](Zone zone) {
+        goto_zone(zone);
+        return true;
     });
-    ops.add("LevelChanger.goto_plane", [this](const Operations::Args&) {
-        goto_plane();
-        return nlohmann::json();
-    });
-    ops.add("LevelChanger.goto_cave", [this](const Operations::Args&) {
-        goto_cave();
-        return nlohmann::json();
-    });
-    ops.add("LevelChanger.goto_zone", [this](const Operations::Args& a) {
-        goto_zone(arg_zone(a, 0));
-        return nlohmann::json(true);
-    });
-    ops.add("LevelChanger.current_zone",
-            [this](const Operations::Args&) { return nlohmann::json(zone_word(current_zone)); });
+    ops.bind("LevelChanger.current_zone", [this] { return current_zone; });
 }
 
 }  // namespace orvik

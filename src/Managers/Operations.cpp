@@ -25,48 +25,57 @@ std::vector<std::string> Operations::names() const {
     return out;
 }
 
-static const nlohmann::json& arg_at(const Operations::Args& args, std::size_t i) {
-    if (i >= args.size()) throw std::invalid_argument("missing argument " + std::to_string(i + 1));
-    return args[i];
+namespace op_args {
+
+namespace {
+std::string nth(std::size_t i) {
+    return "argument " + std::to_string(i + 1);
+}
+}  // namespace
+
+long long whole(const nlohmann::json& v, std::size_t i, long long lo, long long hi) {
+    if (!v.is_number()) throw std::invalid_argument(nth(i) + " must be a number");
+    const double d = v.get<double>();
+    // Within 2^53 every whole number is exact; beyond that a saved or typed number is no count.
+    if (!(d >= -9.0e15 && d <= 9.0e15) || d != static_cast<double>(static_cast<long long>(d)))
+        throw std::invalid_argument(nth(i) + " must be a whole number");
+    const long long n = static_cast<long long>(d);
+    if (n < lo || n > hi) throw std::invalid_argument(nth(i) + " is out of range");
+    return n;
 }
 
-long long arg_int(const Operations::Args& args, std::size_t i) {
-    const auto& v = arg_at(args, i);
-    if (!v.is_number())
-        throw std::invalid_argument("argument " + std::to_string(i + 1) + " must be a number");
-    double d = v.get<double>();
-    if (d < -9.0e15 || d > 9.0e15 || d != static_cast<double>(static_cast<long long>(d)))
-        throw std::invalid_argument("argument " + std::to_string(i + 1) + " must be a whole number");
-    return static_cast<long long>(d);
-}
-
-double arg_number(const Operations::Args& args, std::size_t i) {
-    const auto& v = arg_at(args, i);
-    if (!v.is_number())
-        throw std::invalid_argument("argument " + std::to_string(i + 1) + " must be a number");
+double real(const nlohmann::json& v, std::size_t i) {
+    if (!v.is_number()) throw std::invalid_argument(nth(i) + " must be a number");
     return v.get<double>();
 }
 
-std::string arg_text(const Operations::Args& args, std::size_t i) {
-    const auto& v = arg_at(args, i);
-    if (!v.is_string()) throw std::invalid_argument("argument " + std::to_string(i + 1) + " must be a text");
-    return v.get<std::string>();
+const std::string& text(const nlohmann::json& v, std::size_t i) {
+    if (!v.is_string()) throw std::invalid_argument(nth(i) + " must be a text");
+    return v.get_ref<const std::string&>();
 }
 
-bool arg_bool(const Operations::Args& args, std::size_t i) {
-    const auto& v = arg_at(args, i);
-    if (!v.is_boolean())
-        throw std::invalid_argument("argument " + std::to_string(i + 1) + " must be true or false");
+bool yes_no(const nlohmann::json& v, std::size_t i) {
+    if (!v.is_boolean()) throw std::invalid_argument(nth(i) + " must be true or false");
     return v.get<bool>();
 }
 
-Zone arg_zone(const Operations::Args& args, std::size_t i) {
-    const auto& v = arg_at(args, i);
-    auto zone = v.is_string() ? zone_from_word(v.get<std::string>()) : std::nullopt;
-    if (!zone)
-        throw std::invalid_argument("argument " + std::to_string(i + 1) +
-                                    " must be a zone: farm, plane or cave");
-    return *zone;
+Zone zone(const nlohmann::json& v, std::size_t i) {
+    auto z = v.is_string() ? zone_from_word(v.get_ref<const std::string&>()) : std::nullopt;
+    if (!z) throw std::invalid_argument(nth(i) + " must be a zone: farm, plane or cave");
+    return *z;
 }
+
+void missing(std::size_t i) {
+    throw std::invalid_argument("missing " + nth(i));
+}
+
+void too_many(std::size_t given, std::size_t taken) {
+    const std::string takes = taken == 0   ? "takes no arguments"
+                              : taken == 1 ? "takes 1 argument"
+                                           : "takes " + std::to_string(taken) + " arguments";
+    throw std::invalid_argument(takes + ", not " + std::to_string(given));
+}
+
+}  // namespace op_args
 
 }  // namespace orvik

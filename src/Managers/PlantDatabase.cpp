@@ -111,15 +111,14 @@ void PlantDatabase::dump(nlohmann::json& out) const {
 }
 
 void PlantDatabase::register_operations(Operations& ops) {
-    ops.add("PlantDatabase.unlock_plant",
-            [this](const Operations::Args& a) -> nlohmann::json { return unlock_plant(arg_text(a, 0)); });
-    ops.add("PlantDatabase.get_plant_by_id", [this](const Operations::Args& a) -> nlohmann::json {
-        const plant_resource* p = get_plant_by_id(arg_text(a, 0));
+    ops.bind("PlantDatabase.unlock_plant", &PlantDatabase::unlock_plant, *this);
+    ops.bind("PlantDatabase.get_plant_by_id", [this](const std::string& id) {
+        const plant_resource* p = get_plant_by_id(id);
         return p ? plant_to_json(*p) : nlohmann::json(nullptr);
     });
-    ops.add("PlantDatabase.get_plants_by_zone", [this](const Operations::Args& a) -> nlohmann::json {
+    ops.bind("PlantDatabase.get_plants_by_zone", [this](Zone zone) {
         nlohmann::json ids = nlohmann::json::array();
-        for (const auto* p : get_plants_by_zone(arg_zone(a, 0))) ids.push_back(p->plant_ID);
+        for (const auto* p : get_plants_by_zone(zone)) ids.push_back(p->plant_ID);
         return ids;
     });
 }

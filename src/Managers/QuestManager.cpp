@@ -196,30 +196,23 @@ void QuestManager::dump(nlohmann::json& out) const {
 }
 
 void QuestManager::register_operations(Operations& ops) {
-    using Args = Operations::Args;
-    ops.add("QuestManager.get_next_quest", [this](const Args&) {
-        auto key = get_next_quest();
-        return key ? nlohmann::json(*key) : nlohmann::json(nullptr);
+    auto bind = [&](const char* name, auto method) {
+        ops.bind(std::string("QuestManager.") + name, method, *this);
+    };
+    bind("get_next_quest", &QuestManager::get_next_quest);
+    ops.bind("QuestManager.submit_to_quest", [this](const std::string& item_id, int amount) {
+        if (amount < -MAX_QUEST_AMOUNT || amount > MAX_QUEST_AMOUNT)
+            throw std::invalid_argument("amount out of range");
+        return submit_to_quest(item_id, amount);
     });
-    ops.add("QuestManager.submit_to_quest", [this](const Args& a) {
-        const long long n = arg_int(a, 1);
-        if (n < -MAX_QUEST_AMOUNT || n > MAX_QUEST_AMOUNT) throw std::invalid_argument("amount out of range");
-        return nlohmann::json(submit_to_quest(arg_text(a, 0), static_cast<int>(n)));
-    });
-    ops.add("QuestManager.check_if_quest_complete",
-            [this](const Args&) { return nlohmann::json(check_if_quest_complete()); });
-    ops.add("QuestManager.check_for_all_quests_completed",
-            [this](const Args&) { return nlohmann::json(check_for_all_quests_completed()); });
-    ops.add("QuestManager.check_if_quest_sign_should_be_changed",
-            [this](const Args&) { return nlohmann::json(check_if_quest_sign_should_be_changed()); });
-    ops.add("QuestManager.get_quest_by_level", [this](const Args& a) {
-        const quest_res* q = get_quest_by_level(static_cast<int>(std::clamp(arg_int(a, 0), 0LL, 1000LL)));
+    bind("check_if_quest_complete", &QuestManager::check_if_quest_complete);
+    bind("check_for_all_quests_completed", &QuestManager::check_for_all_quests_completed);
+    bind("check_if_quest_sign_should_be_changed", &QuestManager::check_if_quest_sign_should_be_changed);
+    ops.bind("QuestManager.get_quest_by_level", [this](int level) {
+        const quest_res* q = get_quest_by_level(std::clamp(level, 0, 1000));
         return q ? plain(quest_to_json(*q)) : nlohmann::json(nullptr);
     });
-    ops.add("QuestManager.hide_quest_sign", [this](const Args&) {
-        hide_quest_sign();
-        return nlohmann::json(nullptr);
-    });
+    bind("hide_quest_sign", &QuestManager::hide_quest_sign);
 }
 
 }  // namespace orvik

@@ -42,9 +42,9 @@ void ReviewManager::ask_for_rewiev() {
 }
 
 void ReviewManager::register_operations(Operations& ops) {
-    ops.add("ReviewManager.ask_for_rewiev", [this](const Operations::Args&) {
+    ops.bind("ReviewManager.ask_for_rewiev", [this] {
         ask_for_rewiev();
-        return nlohmann::json(in_app_review);
+        return in_app_review;
     });
 }
 

@@ -28,17 +28,16 @@ constexpr long long MAX_ID = 1'000'000;
 SaveLoadManager::SaveLoadManager(Game& game) : game_(game) {}
 
 void SaveLoadManager::register_operations(Operations& ops) {
-    ops.add("SaveLoadManager.Save_player_data",
-            [this](const Operations::Args&) { return Save_player_data(); });
-    ops.add("SaveLoadManager.Save_Data", [this](const Operations::Args&) { return Save_Data(); });
-    ops.add("SaveLoadManager.Save_Workers_Data",
-            [this](const Operations::Args&) { return Save_Workers_Data(); });
-    ops.add("SaveLoadManager.Save_factory_Data",
-            [this](const Operations::Args&) { return Save_factory_Data(); });
-    ops.add("SaveLoadManager.Save_configure", [this](const Operations::Args&) { return Save_configure(); });
-    ops.add("SaveLoadManager.Save_date", [this](const Operations::Args&) { return Save_date(); });
-    ops.add("SaveLoadManager.save_all_durable",
-            [this](const Operations::Args&) { return save_all_durable(); });
+    auto bind = [&](const char* name, auto method) {
+        ops.bind(std::string("SaveLoadManager.") + name, method, *this);
+    };
+    bind("Save_player_data", &SaveLoadManager::Save_player_data);
+    bind("Save_Data", &SaveLoadManager::Save_Data);
+    bind("Save_Workers_Data", &SaveLoadManager::Save_Workers_Data);
+    bind("Save_factory_Data", &SaveLoadManager::Save_factory_Data);
+    bind("Save_configure", &SaveLoadManager::Save_configure);
+    bind("Save_date", &SaveLoadManager::Save_date);
+    bind("save_all_durable", &SaveLoadManager::save_all_durable);
 }
 
 // --- writing ---

@@ -129,12 +129,8 @@ void SoundManager::play_shov_sound() {
 }
 
 void SoundManager::register_operations(Operations& ops) {
-    using Args = Operations::Args;
-    auto op = [&](const std::string& name, void (SoundManager::*fn)()) {
-        ops.add("SoundManager." + name, [this, fn](const Args&) {
-            (this->*fn)();
-            return nlohmann::json();
-        });
+    auto op = [&](const char* name, auto method) {
+        ops.bind(std::string("SoundManager.") + name, method, *this);
     };
     op("check_if_music_should_play", &SoundManager::check_if_music_should_play);
     op("turn_sound_on", &SoundManager::turn_sound_on);
@@ -157,9 +153,8 @@ void SoundManager::register_operations(Operations& ops) {
     op("play_minecart_sound", &SoundManager::play_minecart_sound);
     op("play_wrench_sound", &SoundManager::play_wrench_sound);
     op("play_shov_sound", &SoundManager::play_shov_sound);
-    ops.add("SoundManager.is_sound_on", [this](const Args&) { return nlohmann::json(is_sound_on()); });
-    ops.add("SoundManager.should_i_play_sounds",
-            [this](const Args&) { return nlohmann::json(should_i_play_sounds()); });
+    op("is_sound_on", &SoundManager::is_sound_on);
+    op("should_i_play_sounds", &SoundManager::should_i_play_sounds);
 }
 
 }  // namespace orvik

@@ -72,7 +72,7 @@ void UiPrefabs::dump(nlohmann::json& out) const {
 }
 
 void UiPrefabs::register_operations(Operations& ops) {
-    ops.add("UiPrefabs.entries", [this](const Operations::Args&) {
+    ops.bind("UiPrefabs.entries", [this] {
         nlohmann::json out = nlohmann::json::array();
         for (const auto& e : registry_.entries())
             out.push_back({{"entry", e.entry}, {"template", e.template_path}});

@@ -177,23 +177,17 @@ nlohmann::json id_list(const std::vector<const c_worker*>& list) {
 }  // namespace
 
 void WorkersManager::register_operations(Operations& ops) {
-    using Args = Operations::Args;
-    auto id = [](const Args& a, std::size_t i) { return static_cast<int>(arg_int(a, i)); };
-    ops.add("WorkersManager.get_worker_by_id", [this, id](const Args& a) -> nlohmann::json {
-        const c_worker* w = get_worker_by_id(arg_zone(a, 0), id(a, 1));
+    ops.bind("WorkersManager.get_worker_by_id", [this](Zone zone, int id) {
+        const c_worker* w = get_worker_by_id(zone, id);
         return w ? worker_json(*w) : nlohmann::json();
     });
-    ops.add("WorkersManager.get_workers_by_zone",
-            [this](const Args& a) { return id_list(get_workers_by_zone(arg_zone(a, 0))); });
-    ops.add("WorkersManager.get_available_workers_by_zone",
-            [this](const Args& a) { return id_list(get_available_workers_by_zone(arg_zone(a, 0))); });
-    ops.add("WorkersManager.hire_worker",
-            [this, id](const Args& a) -> nlohmann::json { return hire_worker(arg_zone(a, 0), id(a, 1)); });
-    ops.add("WorkersManager.levelup_worker",
-            [this, id](const Args& a) -> nlohmann::json { return levelup_worker(arg_zone(a, 0), id(a, 1)); });
-    ops.add("WorkersManager.assign_worker", [this, id](const Args& a) -> nlohmann::json {
-        return assign_worker(id(a, 0), arg_zone(a, 1), id(a, 2));
-    });
+    ops.bind("WorkersManager.get_workers_by_zone",
+             [this](Zone zone) { return id_list(get_workers_by_zone(zone)); });
+    ops.bind("WorkersManager.get_available_workers_by_zone",
+             [this](Zone zone) { return id_list(get_available_workers_by_zone(zone)); });
+    ops.bind("WorkersManager.hire_worker", &WorkersManager::hire_worker, *this);
+    ops.bind("WorkersManager.levelup_worker", &WorkersManager::levelup_worker, *this);
+    ops.bind("WorkersManager.assign_worker", &WorkersManager::assign_worker, *this);
 }
 
 }  // namespace orvik

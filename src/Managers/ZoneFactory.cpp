@@ -161,17 +161,11 @@ bool ZoneManager::factory_construction_on_timer() {
 
 void ZoneManager::register_factory_operations(Operations& ops) {
     const std::string me = manager_name() + ".";
-    ops.add(me + "upgrade_factory", [this](const Operations::Args&) { return upgrade_factory(); });
-    ops.add(me + "factory_on_timer", [this](const Operations::Args&) {
-        factory_on_timer();
-        return nlohmann::json(nullptr);
-    });
-    ops.add(me + "add_recipe_to_factory", [this](const Operations::Args& a) {
-        add_recipe_to_factory(arg_text(a, 0), static_cast<int>(arg_int(a, 1)));
-        return nlohmann::json(nullptr);
-    });
-    ops.add(me + "get_slot_data", [this](const Operations::Args& a) -> nlohmann::json {
-        const factorySlot* s = get_slot_data(static_cast<int>(arg_int(a, 0)));
+    ops.bind(me + "upgrade_factory", &ZoneManager::upgrade_factory, *this);
+    ops.bind(me + "factory_on_timer", &ZoneManager::factory_on_timer, *this);
+    ops.bind(me + "add_recipe_to_factory", &ZoneManager::add_recipe_to_factory, *this);
+    ops.bind(me + "get_slot_data", [this](int slot_ID) {
+        const factorySlot* s = get_slot_data(slot_ID);
         return s ? nlohmann::json::parse(s->getData().dump()) : nlohmann::json(nullptr);
     });
 }

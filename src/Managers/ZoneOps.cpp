@@ -26,86 +26,60 @@ void ZoneManager::dump(nlohmann::json& out) const {
     out["zones"][facts().word] = dump_zone();
 }
 
-namespace {
-
-int arg_id(const Operations::Args& args, std::size_t i) {
-    long long v = arg_int(args, i);
-    if (v < -1'000'000 || v > 1'000'000) throw std::invalid_argument("plot number out of range");
-    return static_cast<int>(v);
-}
-
-}  // namespace
-
 void ZoneManager::register_operations(Operations& ops) {
     const std::string me = manager_name() + ".";
-    ops.add(me + "add_compost", [this](const Operations::Args&) { return add_compost(); });
-    ops.add(me + "take_compost", [this](const Operations::Args& a) { return take_compost(arg_id(a, 0)); });
-    ops.add(me + "upgrade_compost", [this](const Operations::Args&) {
+    auto bind = [&](const char* name, auto method) { ops.bind(me + name, method, *this); };
+    bind("add_compost", &ZoneManager::add_compost);
+    bind("take_compost", &ZoneManager::take_compost);
+    ops.bind(me + "upgrade_compost", [this] {
         upgrade_compost();
-        return nlohmann::json(compost_level);
+        return compost_level;
     });
-    ops.add(me + "compost_timer", [this](const Operations::Args&) {
+    ops.bind(me + "compost_timer", [this] {
         compost_timer();
-        return nlohmann::json(compost_timer_worker);
+        return compost_timer_worker;
     });
-    ops.add(me + "plant_crop", [this](const Operations::Args& a) {
-        // Arguments: crop identifier, plot number.
-        std::string crop_id = arg_text(a, 0);
+    // The crop by its identifier, as a script names it.
+    ops.bind(me + "plant_crop", [this](const std::string& crop_id, int plot_ID) {
         const plant_resource* crop = game_.PlantDatabase->get_plant_by_id(crop_id);
         if (!crop) {
             engine::log_line(manager_name() + ": unknown crop " + crop_id);
-            return nlohmann::json(false);
+            return false;
         }
-        return nlohmann::json(plant_crop(*crop, arg_id(a, 1)));
+        return plant_crop(*crop, plot_ID);
     });
-    ops.add(me + "add_compost_to_plot",
-            [this](const Operations::Args& a) { return add_compost_to_plot(arg_id(a, 0)); });
-    ops.add(me + "harvest_crop", [this](const Operations::Args& a) {
-        int m = a.size() > 1 ? arg_id(a, 1) : 1;
-        return harvest_crop(arg_id(a, 0), m);
+    bind("add_compost_to_plot", &ZoneManager::add_compost_to_plot);
+    ops.bind(me + "harvest_crop", [this](int plot_ID, std::optional<int> multiplier) {
+        return harvest_crop(plot_ID, multiplier.value_or(1));
     });
-    ops.add(me + "sell_crop", [this](const Operations::Args& a) {
-        int id = arg_id(a, 0);
-        const plant_resource* crop = game_.PlantDatabase->get_plant_by_id(get_plant_ID_by_plot_ID(id));
+    ops.bind(me + "sell_crop", [this](int plot_ID) {
+        const plant_resource* crop = game_.PlantDatabase->get_plant_by_id(get_plant_ID_by_plot_ID(plot_ID));
         if (!crop) {
-            engine::log_line(manager_name() + ": plot " + std::to_string(id) +
+            engine::log_line(manager_name() + ": plot " + std::to_string(plot_ID) +
                              " has no known crop to dig up");
-            return nlohmann::json(false);
+            return false;
         }
-        return nlohmann::json(sell_crop(*crop, id));
+        return sell_crop(*crop, plot_ID);
     });
-    ops.add(me + "buy_plot_with_ID", [this](const Operations::Args& a) {
-        return buy_plot_with_ID(arg_id(a, 0), arg_int(a, 1), arg_int(a, 2), arg_int(a, 3));
-    });
+    bind("buy_plot_with_ID", &ZoneManager::buy_plot_with_ID);
     // The buy button's way: the plot object's own prices.
-    ops.add(me + "buy_plot", [this](const Operations::Args& a) {
-        int id = arg_id(a, 0);
-        PlotObject* node = get_plot_node_by_ID(id);
+    ops.bind(me + "buy_plot", [this](int plot_ID) {
+        const PlotObject* node = get_plot_node_by_ID(plot_ID);
         if (!node) {
-            engine::log_line(manager_name() + ": no plot " + std::to_string(id));
-            return nlohmann::json(false);
+            engine::log_line(manager_name() + ": no plot " + std::to_string(plot_ID));
+            return false;
         }
-        return nlohmann::json(buy_plot_with_ID(id, node->silver_cost, node->gold_cost, node->gems_cost));
+        return buy_plot_with_ID(plot_ID, node->silver_cost, node->gold_cost, node->gems_cost);
     });
-    ops.add(me + "upgrade_plot_by_ID",
-            [this](const Operations::Args& a) { return upgrade_plot_by_ID(arg_id(a, 0)); });
-    ops.add(me + "check_build_timers_on_token", [this](const Operations::Args&) {
-        check_build_timers_on_token();
-        return nlohmann::json(nullptr);
-    });
-    ops.add(me + "open_build_menu_for_each_plot", [this](const Operations::Args&) {
-        open_build_menu_for_each_plot();
-        return nlohmann::json(nullptr);
-    });
-    ops.add(me + "on_timer", [this](const Operations::Args&) {
-        on_timer();
-        return nlohmann::json(nullptr);
-    });
-    ops.add(me + "get_plot_data_by_ID", [this](const Operations::Args& a) {
-        const plotData* p = get_plot_data_by_ID(arg_id(a, 0));
+    bind("upgrade_plot_by_ID", &ZoneManager::upgrade_plot_by_ID);
+    bind("check_build_timers_on_token", &ZoneManager::check_build_timers_on_token);
+    bind("open_build_menu_for_each_plot", &ZoneManager::open_build_menu_for_each_plot);
+    bind("on_timer", &ZoneManager::on_timer);
+    ops.bind(me + "get_plot_data_by_ID", [this](int plot_ID) {
+        const plotData* p = get_plot_data_by_ID(plot_ID);
         return p ? nlohmann::json::parse(p->getData().dump()) : nlohmann::json(nullptr);
     });
-    ops.add(me + "get_shop_level", [this](const Operations::Args&) { return get_shop_level(); });
+    bind("get_shop_level", &ZoneManager::get_shop_level);
     register_shop_operations(ops);
     register_factory_operations(ops);
 }

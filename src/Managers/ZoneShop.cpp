@@ -79,24 +79,23 @@ void ZoneManager::travel_on_timer() {
 }
 
 void ZoneManager::register_shop_operations(Operations& ops) {
-    using Args = Operations::Args;
     const std::string me = manager_name() + ".";
-    ops.add(me + "travel_on_timer", [this](const Args&) {
+    ops.bind(me + "travel_on_timer", [this] {
         travel_on_timer();
-        return nlohmann::json(travel_timer);
+        return travel_timer;
     });
-    ops.add(me + "try_to_autosell", [this](const Args&) { return nlohmann::json(try_to_autosell()); });
-    ops.add(me + "upgrade_shop", [this](const Args&) {
+    ops.bind(me + "try_to_autosell", &ZoneManager::try_to_autosell, *this);
+    ops.bind(me + "upgrade_shop", [this] {
         upgrade_shop();
-        return nlohmann::json(shop_level);
+        return shop_level;
     });
-    ops.add(me + "check_for_quest_arrival", [this](const Args&) {
+    ops.bind(me + "check_for_quest_arrival", [this] {
         check_for_quest_arrival();
-        return nlohmann::json(quest_here);
+        return quest_here;
     });
-    ops.add(me + "check_for_quest_summon", [this](const Args&) {
+    ops.bind(me + "check_for_quest_summon", [this] {
         check_for_quest_summon();
-        return nlohmann::json(quest_here);
+        return quest_here;
     });
 }
 

@@ -177,12 +177,9 @@ engine::Node* open_build_menu(orvik::Game& game, engine::Node& building) {
 namespace UI {
 
 void register_screen_operations(orvik::Game& game, orvik::Operations& ops) {
-    using Args = orvik::Operations::Args;
-    using orvik::arg_int;
-    using orvik::arg_text;
-    auto done = [](engine::Node* n) { return nlohmann::json(n != nullptr); };
+    using orvik::Zone;
     auto plain = [&](const std::string& name, engine::Node* (*open)(orvik::Game&)) {
-        ops.add("Global." + name, [&game, open, done](const Args&) { return done(open(game)); });
+        ops.bind("Global." + name, [&game, open] { return open(game) != nullptr; });
     };
     plain("open_levelup_UI", &open_levelup_UI);
     plain("open_hire_menu", &open_hire_menu);
@@ -200,32 +197,21 @@ void register_screen_operations(orvik::Game& game, orvik::Operations& ops) {
     plain("open_thank_you_UI", &open_thank_you_UI);
     plain("open_Restart_UI", &open_Restart_UI);
     plain("open_build_menu", &open_build_menu);
-    ops.add("Global.open_info_UI",
-            [&game, done](const Args& a) { return done(open_info_UI(game, arg_text(a, 0))); });
-    ops.add("Global.open_shop",
-            [&game, done](const Args& a) { return done(open_shop(game, orvik::arg_zone(a, 0))); });
-    ops.add("Global.open_factory",
-            [&game, done](const Args& a) { return done(open_factory(game, orvik::arg_zone(a, 0))); });
-    ops.add("Global.open_quest_complete_UI",
-            [&game, done](const Args& a) { return done(open_quest_complete_UI(game, arg_text(a, 0))); });
-    ops.add("Global.open_plant_menu", [&game, done](const Args& a) {
-        return done(open_plant_menu(game, orvik::arg_zone(a, 0), static_cast<int>(arg_int(a, 1))));
+    ops.bind("Global.open_info_UI",
+             [&game](const std::string& item) { return open_info_UI(game, item) != nullptr; });
+    ops.bind("Global.open_shop", [&game](Zone zone) { return open_shop(game, zone) != nullptr; });
+    ops.bind("Global.open_factory", [&game](Zone zone) { return open_factory(game, zone) != nullptr; });
+    ops.bind("Global.open_quest_complete_UI", [&game](const std::string& reward_sprite) {
+        return open_quest_complete_UI(game, reward_sprite) != nullptr;
     });
-    ops.add("Global.open_assign_UI", [&game, done](const Args& a) {
-        return done(open_assign_UI(game, orvik::arg_zone(a, 0), static_cast<int>(arg_int(a, 1))));
-    });
-    ops.add("Global.open_build_menu_for_each_plot", [&game](const Args&) {
-        open_build_menu_for_each_plot(game);
-        return nlohmann::json();
-    });
-    ops.add("Global.open_assign_menu_for_each_plot", [&game](const Args& a) {
-        open_assign_menu_for_each_plot(game, static_cast<int>(arg_int(a, 0)));
-        return nlohmann::json();
-    });
-    ops.add("Global.close_all_UI_for_plots", [&game](const Args&) {
-        close_all_UI_for_plots(game);
-        return nlohmann::json();
-    });
+    ops.bind("Global.open_plant_menu",
+             [&game](Zone zone, int plot) { return open_plant_menu(game, zone, plot) != nullptr; });
+    ops.bind("Global.open_assign_UI",
+             [&game](Zone zone, int plot) { return open_assign_UI(game, zone, plot) != nullptr; });
+    ops.bind("Global.open_build_menu_for_each_plot", [&game] { open_build_menu_for_each_plot(game); });
+    ops.bind("Global.open_assign_menu_for_each_plot",
+             [&game](int worker) { open_assign_menu_for_each_plot(game, worker); });
+    ops.bind("Global.close_all_UI_for_plots", [&game] { close_all_UI_for_plots(game); });
 }
 
 }  // namespace UI
