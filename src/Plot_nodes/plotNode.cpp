@@ -219,8 +219,12 @@ bool PlotNode::tap_plot() {
         // The tutorial's fertilising step (farm, stage 8) hooks in here once the tutorial is in.
         manager()->add_compost_to_plot(plot_ID);
         game_.SoundManager->play_shov_sound();
+        if (const plotData* still = record(); still && still->plot_state == PLOT_STATE::PLANTED)
+            show_tap_hint(*still);  // the heap was empty
     } else if (p->plot_state == PLOT_STATE::HARVESTABLE) {
         harvest_tap(*p);
+    } else {
+        show_tap_hint(*p);
     }
     return true;
 }

@@ -79,6 +79,8 @@ private:
     void make_progress_bar(const plotData& p);
     void make_crop_ready_sign();
     void harvest_tap(const plotData& p);
+    // A tap on a plot with nothing to do outside build mode says where its action is.
+    void show_tap_hint(const plotData& p);
 
     Game& game_;
     Plot_nodes::Building_for_plots* building_ = nullptr;

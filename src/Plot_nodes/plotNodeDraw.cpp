@@ -4,6 +4,7 @@
 
 #include "Plot_nodes/Art.h"
 #include "Plot_nodes/plotNode.h"
+#include "UI/TapHint.h"
 
 namespace orvik {
 
@@ -124,6 +125,30 @@ void PlotNode::draw(engine::Canvas& canvas) {
             canvas.glyph(plant_glyph, crop);
     }
     if (tut_gather_visible) canvas.glyph("👆", {g.x + SIZE - 56, g.y + SIZE - 52, 52, 52});
+}
+
+void PlotNode::show_tap_hint(const plotData& p) {
+    std::string text;
+    switch (p.plot_state) {
+        case PLOT_STATE::LOCKED:
+            text = "Opens at lvl." + std::to_string(level_needed);
+            break;
+        case PLOT_STATE::CAN_BUY:
+            text = "Buy it in Build mode:\nMenu, then Build";
+            break;
+        case PLOT_STATE::CAN_PLANT:
+            text = "Plant it in Build mode:\nMenu, then Build";
+            break;
+        case PLOT_STATE::PLANTED:
+            text = "No compost yet:\ntap the heap below";
+            break;
+        case PLOT_STATE::FERTILIZED:
+            text = "Growing: tap it when ripe";
+            break;
+        default:
+            return;  // a construction shows its own countdown
+    }
+    UI::TapHint::show(*this, text, SIZE);
 }
 
 }  // namespace orvik
