@@ -107,6 +107,7 @@ TEST_F(ShopCartTest, ThreeCartsTravelAtOnceAndEachPaysItsOwn) {
     const long long egg = game().ItemsDatabase->get_item_by_id("p_egg")->cost_silver;
     const long long mush = game().ItemsDatabase->get_item_by_id("c_brown_mush")->cost_silver;
     const long long mush_gold = game().ItemsDatabase->get_item_by_id("c_brown_mush")->cost_gold;
+    const long long egg_gold = game().ItemsDatabase->get_item_by_id("p_egg")->cost_gold;
     send_whole_stock(farm());
     ticks(3);
     send_whole_stock(*game().PlaneManager);
@@ -118,7 +119,7 @@ TEST_F(ShopCartTest, ThreeCartsTravelAtOnceAndEachPaysItsOwn) {
     EXPECT_TRUE(game().PlaneManager->travel_flag);
     ticks(3);
     EXPECT_EQ(g().player_data.silver, 340 + egg + mush);
-    EXPECT_EQ(g().player_data.gold, mush_gold);
+    EXPECT_EQ(g().player_data.gold, egg_gold + mush_gold);
 }
 
 TEST_F(ShopCartTest, AutosellSendsTheWholeStockOnlyWhenOnAndTheCartIsHome) {
