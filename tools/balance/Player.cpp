@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "Buildings/compost.h"
 #include "Items/Factory_Item_class.h"
@@ -15,6 +16,7 @@
 #include "Managers/LevelChanger.h"
 #include "Managers/PlantDatabase.h"
 #include "Managers/QuestManager.h"
+#include "Managers/WorkersManager.h"
 #include "Managers/ZoneManager.h"
 #include "Plot_nodes/plotNode.h"
 #include "Records/factorySlot.h"
@@ -53,7 +55,8 @@ double silver_value(const Price& p) {
     return double(p.silver) + GOLD_IN_SILVER * double(p.gold) + GEMS_IN_SILVER * double(p.gems);
 }
 
-Player::Player(orvik::Game& game, Report report) : game_(game), report_(std::move(report)) {}
+Player::Player(orvik::Game& game, Report report, bool workers)
+    : game_(game), report_(std::move(report)), workers_(workers) {}
 
 const std::vector<Player::Action>& Player::actions() {
     static const std::vector<Action> table = {
@@ -63,7 +66,9 @@ const std::vector<Player::Action>& Player::actions() {
         {"fertilise", true, &Player::fertilise},
         {"run the factory", true, &Player::run_factory},
         {"sell", true, &Player::sell},
+        {"post workers", true, &Player::post_workers},
         {"buy and upgrade", false, &Player::buy},
+        {"use boosters", false, &Player::use_boosters},
     };
     return table;
 }
@@ -140,8 +145,7 @@ void Player::harvest(Zone zone) {
         // A full shop takes nothing: the cart goes first when it is home.
         if (game_.InventoryManager->check_if_shop_and_item_filled(zone, crop->product_ID) && !sell_now(zone))
             continue;
-        if (tap_plot(zone, p.ID) && m.get_plot_data_by_ID(p.ID)->plot_state != PLOT_STATE::HARVESTABLE)
-            report_("harvest");
+        tap_plot(zone, p.ID);
     }
 }
 
@@ -157,7 +161,9 @@ void Player::replant(Zone zone) {
         if (!wanted.empty()) want = wanted[next_wanted++ % wanted.size()];
         if (!want || !afford(seed_price(*want))) want = best_crop(zone, p.fence_type, true);
         if (!want) continue;
-        const bool fresh = p.plot_state == PLOT_STATE::PLANTED && p.plant_stage == 1 && p.inner_timer == 0;
+        // A crop in its first stage loses little (a worker fertilises it again at once).
+        const bool fresh = (p.plot_state == PLOT_STATE::PLANTED || p.plot_state == PLOT_STATE::FERTILIZED) &&
+                           p.plant_stage == 1;
         if (p.plot_state == PLOT_STATE::CAN_PLANT || (fresh && p.plant_ID != want->plant_ID)) {
             if (p.plot_state != PLOT_STATE::CAN_PLANT) {
                 ++taps_;
@@ -165,6 +171,7 @@ void Player::replant(Zone zone) {
             }
             if (!pay(seed_price(*want))) continue;
             game_.Global->plant_crop(zone, p.ID, want->plant_ID);
+            ++planted_[want->plant_ID];
         }
     }
 }
@@ -182,6 +189,12 @@ void Player::fertilise(Zone zone) {
 }
 
 void Player::sell(Zone zone) {
+    // Once workers harvest between the looks, the shop screen's autosell switch sends the cart
+    // whenever a worker finds the shop full.
+    if (!game_.Global->get_autosell() && !game_.WorkersManager->get_available_workers_by_zone(zone).empty()) {
+        ++taps_;
+        game_.Global->toggle_autosell();
+    }
     sell_now(zone);
 }
 
@@ -193,7 +206,8 @@ bool Player::sell_now(Zone zone) {
     std::vector<std::string> kept;
     if (m.factory_level >= 0)
         for (const orvik::factorySlot& s : m.factory_slots)
-            if (!s.productID.empty()) kept.push_back(s.ingredient_id);
+            if (!s.productID.empty() && std::find(kept.begin(), kept.end(), s.ingredient_id) == kept.end())
+                kept.push_back(s.ingredient_id);
     std::vector<orvik::StackRef> marked;
     Price load{};
     for (const orvik::StackRef& s : game_.InventoryManager->get_items()) {
@@ -227,30 +241,36 @@ void Player::run_factory(Zone zone) {
     orvik::ZoneManager& m = game_.zone_manager(zone);
     if (m.factory_level < 0 || game_.Global->get_building_upgrade_timers("factory", zone).value_or(0) > 0)
         return;
+    // The quest's product, when no slot makes it yet, takes the first idle slot.
+    const bool quests_count = orvik::zone_facts(zone).products_count_for_quests;
+    bool quest_product_made = false;
+    for (const orvik::factorySlot& s : m.factory_slots)
+        if (!s.productID.empty() && quest_wants(s.productID)) quest_product_made = true;
     for (int slot = 1; slot <= orvik::ZoneManager::FACTORY_SLOT_COUNT; ++slot) {
         if (!game_.FactoryManager->is_slot_usable(zone, slot, UI::FACTORY_SLOT_LEVEL_NEEDED[slot - 1]))
             continue;
         orvik::factorySlot* s = m.get_slot_data(slot);
         if (!s || s->product_current_timer > 0) continue;
-        if (!s->productID.empty() && in_stock(s->ingredient_id)) continue;
+        const bool for_the_quest = quests_count && !quest_product_made;
+        if (!for_the_quest && !s->productID.empty() && in_stock(s->ingredient_id)) continue;
         const orvik::Factory_Item_class* best = nullptr;
         double best_score = 0;
         for (const orvik::Factory_Item_class* r : game_.FactoryManager->get_recipes_by_zone(zone)) {
             if (!game_.FactoryManager->is_recipe_available(r->ID) || !in_stock(r->ingredient_ID)) continue;
             double score = (unit_value(r->ID) - unit_value(r->ingredient_ID)) / (r->production_time + 1);
-            if (orvik::zone_facts(zone).products_count_for_quests && quest_wants(r->ID)) score += 1e9;
+            if (quests_count && quest_wants(r->ID)) score += 1e9;
             if (!best || score > best_score) best = r, best_score = score;
         }
+        if (best && quest_wants(best->ID)) quest_product_made = true;
         if (!best || best->ID == s->productID) continue;
         taps_ += 2;
-        game_.FactoryManager->choose_recipe(zone, slot, best->ID);
+        if (game_.FactoryManager->choose_recipe(zone, slot, best->ID)) ++recipes_[best->ID];
         game_.Global->update_factory_sprites();
     }
 }
 
 // The build menu: of everything on offer (plots, the factory, fences, building upgrades), the
-// cheapest first; the player saves up for one it cannot pay in silver, and passes over one it
-// lacks the gold or gems for.
+// cheapest it can pay first.
 void Player::buy(Zone) {
     struct Offer {
         double weight;
@@ -300,6 +320,32 @@ void Player::buy(Zone) {
                                       },
                                       "factory"});
             }
+            // The tavern's hire screen: hiring, and levelling up (which counts for half as much
+            // again as its price: a new plot or worker comes first).
+            const int level = game_.Global->player_data.level;
+            for (const orvik::c_worker* w : workers_ ? game_.WorkersManager->get_workers_by_zone(z)
+                                                     : std::vector<const orvik::c_worker*>()) {
+                if (w->level_req > level || w->level >= orvik::c_worker::MAX_LEVEL) continue;
+                const int id = w->ID;
+                const Price price = w->price();
+                if (!w->available)
+                    offers.push_back({silver_value(price), price,
+                                      [this, z, id, price] {
+                                          if (!pay(price)) return;
+                                          game_.WorkersManager->hire_worker(z, id);
+                                          report_("first hire");
+                                      },
+                                      ""});
+                else
+                    offers.push_back({1.5 * silver_value(price), price,
+                                      [this, &m, z, id, price] {
+                                          if (!pay(price)) return;
+                                          game_.WorkersManager->levelup_worker(z, id);
+                                          if (auto place = m.get_plot_id_for_worker(id))
+                                              game_.WorkersManager->assign_worker(id, z, *place);
+                                      },
+                                      ""});
+            }
             if (auto price = game_.Global->upgrade_cost("shop", z, m.shop_level))
                 offers.push_back({silver_value(*price), *price,
                                   [this, &m, price] {
@@ -315,18 +361,80 @@ void Player::buy(Zone) {
         }
         std::sort(offers.begin(), offers.end(),
                   [](const Offer& a, const Offer& b) { return a.weight < b.weight; });
+        // Short of silver for the cheapest, the player saves up for it: what comes after must
+        // leave that much.
         const Offer* chosen = nullptr;
+        long long saving = 0;
         for (const Offer& o : offers) {
             const orvik::PlayerData& pd = game_.Global->player_data;
             if (o.price.gold > pd.gold || o.price.gems > pd.gems) continue;
-            if (o.price.silver <= pd.silver) chosen = &o;
-            break;
+            if (o.price.silver + saving <= pd.silver) {
+                chosen = &o;
+                break;
+            }
+            if (saving == 0) saving = o.price.silver;
         }
         if (!chosen) return;
         ++taps_;
         chosen->take();
         if (!chosen->building.empty()) report_("upgrade " + chosen->building);
     }
+}
+
+// A hired worker without a post goes to the plot with the most valuable crop; the second to the
+// heap (it makes the compost the plots' workers spend), the others to plots, then the factory.
+void Player::post_workers(Zone zone) {
+    if (!workers_) return;
+    orvik::ZoneManager& m = game_.zone_manager(zone);
+    for (const orvik::c_worker* w : game_.WorkersManager->get_available_workers_by_zone(zone)) {
+        if (m.get_plot_id_for_worker(w->ID)) continue;
+        std::optional<int> post;
+        int posted_on_plots = 0;
+        for (const orvik::plotData& p : m.farm_plots)
+            if (p.worker_assigned_id) ++posted_on_plots;
+        if (posted_on_plots > 0 && m.worker_assigned_to_compost == 0) post = orvik::Global::PLOT_COMPOST;
+        double best = -1;
+        for (const orvik::plotData& p : post ? std::vector<orvik::plotData>() : m.farm_plots) {
+            if (!owned(p) || p.worker_assigned_id || p.plant_ID.empty()) continue;
+            const orvik::plant_resource* c = game_.PlantDatabase->get_plant_by_id(p.plant_ID);
+            const double value = c ? unit_value(c->product_ID) + c->exp_for_gather : 0;
+            if (value > best) best = value, post = p.ID;
+        }
+        if (!post && m.factory_level >= 0 && m.worker_assigned_to_factory == 0)
+            post = orvik::Global::PLOT_FACTORY;
+        if (!post) return;
+        taps_ += 2;
+        game_.WorkersManager->assign_worker(w->ID, zone, *post);
+    }
+}
+
+// The build menu's booster buttons, each when it pays: the growth boosters while most plots
+// grow, the travel and money boosters while a loaded cart is away, the building booster while
+// something is being built.
+void Player::use_boosters(Zone) {
+    int plots = 0, growing = 0, building = 0;
+    bool cart_loaded = false;
+    for (orvik::ZoneManager* m : game_.zone_managers()) {
+        for (const orvik::plotData& p : m->farm_plots) {
+            if (!owned(p)) continue;
+            ++plots;
+            if (p.plot_state == PLOT_STATE::FERTILIZED) ++growing;
+            if (p.build_time > 0) ++building;
+        }
+        if (game_.Global->get_building_upgrade_timers("factory", m->zone()).value_or(0) > 0) ++building;
+        if (m->cart_away() && m->travel_m_silver > 0) cart_loaded = true;
+    }
+    orvik::Global& g = *game_.Global;
+    auto use = [&](const char* kind, bool worth_it) {
+        if (!worth_it || g.check_if_token_active(kind) || g.check_if_token_available(kind) <= 0) return;
+        ++taps_;
+        g.use_token(kind);
+    };
+    use(orvik::Global::TOKEN_PRODUCTION_SPEED, plots > 0 && 2 * growing >= plots);
+    use(orvik::Global::TOKEN_DOUBLE_PRODUCTION, plots > 0 && 2 * growing >= plots);
+    use(orvik::Global::TOKEN_DOUBLE_MONEY, cart_loaded);
+    use(orvik::Global::TOKEN_TRAVEL_TIME, cart_loaded);
+    use(orvik::Global::TOKEN_BUILDING_SPEED, building > 0);
 }
 
 std::vector<const orvik::plant_resource*> Player::quest_crops(Zone zone) const {

@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -25,7 +26,8 @@ using Report = std::function<void(const std::string& event)>;
 // that hands a quest in). It never changes the game's state by any other way.
 class Player {
 public:
-    Player(orvik::Game& game, Report report);
+    // `workers`: whether the player hires and posts workers (off: the game as it plays without).
+    Player(orvik::Game& game, Report report, bool workers = true);
 
     // One look; `interval` is the time to the next one, which decides what is worth planting.
     void look(long long interval);
@@ -33,6 +35,9 @@ public:
     long long taps() const { return taps_; }
     // Silver, gold and gems of every load sent off so far.
     const orvik::Price& sold() const { return sold_; }
+    // How often each crop was planted and each recipe chosen: what the player found worth using.
+    const std::map<std::string, long long>& planted() const { return planted_; }
+    const std::map<std::string, long long>& recipes() const { return recipes_; }
 
     // One action of a look, run for each open zone in turn (or once, for the whole game).
     struct Action {
@@ -49,6 +54,8 @@ private:
     void fertilise(orvik::Zone zone);
     void sell(orvik::Zone zone);
     void run_factory(orvik::Zone zone);
+    void post_workers(orvik::Zone zone);
+    void use_boosters(orvik::Zone zone);
     void buy(orvik::Zone zone);
 
     // Helpers of the actions.
@@ -66,9 +73,12 @@ private:
 
     orvik::Game& game_;
     Report report_;
+    bool workers_ = true;
     long long interval_ = 10;
     long long taps_ = 0;
     orvik::Price sold_{};
+    std::map<std::string, long long> planted_;
+    std::map<std::string, long long> recipes_;
 };
 
 // Silver with gold and gems at the exchange the player weighs them by.

@@ -4,15 +4,20 @@
 #include <fstream>
 #include <functional>
 
+#include "Items/Factory_Item_class.h"
 #include "Items/Inventory.h"
 #include "Items/Item_class.h"
+#include "Managers/FactoryManager.h"
 #include "Managers/Game.h"
 #include "Managers/Global.h"
 #include "Managers/InventoryManager.h"
+#include "Managers/PlantDatabase.h"
 #include "Managers/QuestManager.h"
 #include "Managers/ZoneManager.h"
 #include "Player.h"
 #include "engine/FileStore.h"
+#include "engine/Receiver.h"
+#include "plants/plant_resource.h"
 
 namespace balance {
 
@@ -95,18 +100,24 @@ RunResult run(const RunOptions& options) {
     long long active = 0;
     long long last_progress = 0;
     long long last_upgrade = 0;
-    Player player(game, [&](const std::string& event) {
-        last_progress = now;
-        if (event == "harvest") {
-            result.milestones.reach("first harvest", now, active);
-            return;
-        }
-        if (event.rfind("upgrade ", 0) == 0) {
-            last_upgrade = now;
-            return;
-        }
-        result.milestones.reach(event, now, active);
-    });
+    Player player(
+        game,
+        [&](const std::string& event) {
+            last_progress = now;
+            if (event.rfind("upgrade ", 0) == 0) {
+                last_upgrade = now;
+                return;
+            }
+            result.milestones.reach(event, now, active);
+        },
+        options.workers);
+
+    // Every harvest, the player's or a worker's, passes the achievements' count.
+    engine::Receiver harvest_watch;
+    for (orvik::ZoneManager* m : game.zone_managers())
+        m->ach_harvest_crop_for_achievement.connect(
+            harvest_watch, "first_harvest",
+            [&](const std::string&, int) { result.milestones.reach("first harvest", now, active); });
 
     std::ofstream csv;
     if (!options.csv.empty()) {
@@ -150,7 +161,9 @@ RunResult run(const RunOptions& options) {
             if (q != quests || plots != plots_owned) last_progress = now;
             quests = q;
             plots_owned = plots;
-            result.longest_standstill = std::max(result.longest_standstill, now - last_progress);
+            // After the last quest the content is done; standing still is then no dead end.
+            if (!game.QuestManager->check_for_all_quests_completed())
+                result.longest_standstill = std::max(result.longest_standstill, now - last_progress);
             if (csv.is_open()) write_row(csv, game, player, now, active);
         }
     }
@@ -170,6 +183,13 @@ RunResult run(const RunOptions& options) {
     result.gems = watch[2].use;
     result.nodes_at_end = count_nodes(game.tree().root());
     result.final_state = game.dump().dump();
+    result.planted = player.planted();
+    result.recipes = player.recipes();
+    for (const orvik::plant_resource& c : game.PlantDatabase->plants())
+        if (!result.planted.count(c.plant_ID)) result.unused_crops.push_back(c.plant_ID);
+    for (const orvik::ZoneFacts& z : orvik::zones())
+        for (const orvik::Factory_Item_class* r : game.FactoryManager->get_recipes_by_zone(z.zone))
+            if (!result.recipes.count(r->ID)) result.unused_recipes.push_back(r->ID);
     game.on_quit();
     result.wall_seconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - wall_start).count();

@@ -1,6 +1,8 @@
 #pragma once
 #include <cstdint>
+#include <map>
 #include <string>
+#include <vector>
 
 #include "Milestones.h"
 #include "Schedule.h"
@@ -13,6 +15,7 @@ struct RunOptions {
     std::uint64_t seed = 1;
     std::string data_dir;  // empty: the game's own
     std::string csv;       // empty: no samples written
+    bool workers = true;   // the player hires and posts workers
 };
 
 // What a currency did over the run: the most it held, and the longest stretch in which it was
@@ -37,6 +40,10 @@ struct RunResult {
     double wall_seconds = 0;
     std::size_t nodes_at_end = 0;
     std::string final_state;  // the driver's dump at the end
+    // How often the player planted each crop and chose each recipe.
+    std::map<std::string, long long> planted, recipes;
+    // The crops and recipes of the catalogues it never used.
+    std::vector<std::string> unused_crops, unused_recipes;
 };
 
 // Plays a new game in memory on the schedule for the given hours of play.

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <iostream>
 #include <string>
+#include <vector>
 
 #include "Run.h"
 #include "engine/Log.h"
@@ -13,9 +14,11 @@ namespace {
 const char* const USAGE =
     "usage: orvik-balance [--hours H] [--schedule attentive|casual|EVERY@UNTIL,...,EVERY]\n"
     "                     [--seed N] [--data-dir DIR] [--csv FILE] [--check] [--compare] [--dump]\n"
+    "                     [--no-workers]\n"
     "  --check    exit 1 when a milestone leaves its target range within the hours played\n"
     "  --compare  play the attentive and the casual schedule side by side (default 20 hours)\n"
-    "  --dump     print the game's state at the end, as orvik-sim's dump does\n";
+    "  --dump     print the game's state at the end, as orvik-sim's dump does\n"
+    "  --no-workers  the player hires no workers\n";
 
 void print_summary(const balance::RunResult& r) {
     using balance::hours_text;
@@ -27,8 +30,44 @@ void print_summary(const balance::RunResult& r) {
     for (const auto& [name, u] : uses)
         std::printf("%s: most held %lld; longest unspent %s (holding %lld)\n", name, u->most,
                     hours_text(u->longest_unspent).c_str(), u->held_then);
+    auto list = [](const char* what, const auto& names) {
+        std::printf("%s:", what);
+        for (const auto& n : names) std::printf(" %s", n.c_str());
+        std::printf("%s\n", names.empty() ? " none" : "");
+    };
+    std::printf("crops planted:");
+    for (const auto& [id, n] : r.planted) std::printf(" %s %lld", id.c_str(), n);
+    std::printf("\nrecipes chosen:");
+    for (const auto& [id, n] : r.recipes) std::printf(" %s %lld", id.c_str(), n);
+    std::printf("\n");
+    list("crops never planted", r.unused_crops);
+    list("recipes never chosen", r.unused_recipes);
     std::printf("simulated in %.2f s of wall time; %zu nodes in the tree at the end\n", r.wall_seconds,
                 r.nodes_at_end);
+}
+
+// The milestones of several runs in one table, a column a schedule, and what each reached.
+void print_side_by_side(const std::vector<balance::Schedule>& schedules,
+                        const std::vector<balance::RunResult>& runs) {
+    using balance::hours_text;
+    std::printf("| milestone |");
+    for (const auto& s : schedules) std::printf(" %s |", s.name.c_str());
+    std::printf("\n|---|");
+    for (std::size_t i = 0; i < schedules.size(); ++i) std::printf("---|");
+    std::printf("\n");
+    for (std::size_t m = 0; m < runs.front().milestones.all().size(); ++m) {
+        std::printf("| %s |", runs.front().milestones.all()[m].name.c_str());
+        for (const auto& r : runs) {
+            const balance::Milestone& ms = r.milestones.all()[m];
+            std::printf(" %s |", ms.at ? hours_text(ms.at).c_str() : "not reached");
+        }
+        std::printf("\n");
+    }
+    std::printf("| reached in %s |", hours_text(runs.front().played).c_str());
+    for (const auto& r : runs) std::printf(" level %d, %d quests |", r.level, r.quests);
+    std::printf("\n| looks, active time |");
+    for (const auto& r : runs) std::printf(" %lld, %s |", r.looks, hours_text(r.active).c_str());
+    std::printf("\n");
 }
 
 }  // namespace
@@ -58,6 +97,8 @@ int main(int argc, char** argv) {
                 options.csv = argv[++i];
             } else if (a == "--check") {
                 check = true;
+            } else if (a == "--no-workers") {
+                options.workers = false;
             } else if (a == "--dump") {
                 dump = true;
             } else if (a == "--compare") {
@@ -75,15 +116,14 @@ int main(int argc, char** argv) {
 
     if (compare) {
         if (!hours_given) options.hours = 20;
-        for (const balance::Schedule& s : {balance::Schedule::attentive(), balance::Schedule::casual()}) {
+        std::vector<balance::RunResult> runs;
+        const std::vector<balance::Schedule> schedules = {balance::Schedule::attentive(),
+                                                          balance::Schedule::casual()};
+        for (const balance::Schedule& s : schedules) {
             options.schedule = s;
-            const balance::RunResult r = balance::run(options);
-            std::printf("## %s\n\n", s.name.c_str());
-            r.milestones.print(std::cout, r.played);
-            std::cout << '\n';
-            print_summary(r);
-            std::cout << '\n';
+            runs.push_back(balance::run(options));
         }
+        print_side_by_side(schedules, runs);
         return 0;
     }
 
