@@ -1,8 +1,11 @@
 #include "Buildings/compost.h"
 
 #include "Managers/Game.h"
+#include "Managers/Global.h"
 #include "Managers/SoundManager.h"
+#include "Managers/WorkersManager.h"
 #include "Managers/ZoneManager.h"
+#include "Plot_nodes/worker_post.h"
 
 namespace orvik::Buildings {
 
@@ -20,6 +23,17 @@ void compost::ready() {
     if (!m) return;
     m->connect_compost_signal(*this);
     m->connect_compost_menu_signal(*this);
+    m->compost_worker_assigned.connect(*this, "check_if_worker_on_a_compost", [this](int id) {
+        add_worker_to_compost(zone_ID);
+        check_if_worker_on_a_compost(zone_ID, id);
+    });
+    m->compost_worker_removed.connect(*this, "remove_worker_from_compost",
+                                      [this] { remove_worker_from_compost(zone_ID); });
+    // The saved heap worker took its post before the world was up: its figure comes now.
+    if (m->worker_assigned_to_compost != 0) {
+        add_worker_to_compost(zone_ID);
+        check_if_worker_on_a_compost(zone_ID, m->worker_assigned_to_compost);
+    }
     animation = zone_word(zone_ID);
     _change_compost_label();
     update_sprite();
@@ -43,8 +57,28 @@ void compost::add_compost_by_worker() {
     _bump_scale();
 }
 
-// The worker-assignment button comes with the worker rules; until then nothing opens.
-void compost::open_assign_menu(int /*workerID*/) {}
+void compost::open_assign_menu(int workerID) {
+    worker_post::add_assign_button(game_, *this, Global::PLOT_COMPOST, zone_ID, workerID, {WIDTH, HEIGHT});
+}
+
+void compost::add_worker_to_compost(Zone z_ID) {
+    if (z_ID == zone_ID) worker_assigned = true;
+}
+
+void compost::remove_worker_from_compost(Zone z_ID) {
+    if (z_ID == zone_ID) worker_assigned = false;
+}
+
+void compost::check_if_worker_on_a_compost(Zone z_ID, int worker_id) {
+    ZoneManager* m = manager();
+    if (z_ID != zone_ID || !worker_assigned || !m || m->worker_assigned_to_compost != worker_id) return;
+    for (const auto& child : children())
+        if (dynamic_cast<WorkerFigure*>(child.get()) && !child->is_queued_for_deletion()) return;
+    constexpr float FIGURE = 64;
+    worker_post::add_worker_figure(game_, *this, worker_action, worker_id, Global::PLOT_COMPOST, zone_ID,
+                                   game_.WorkersManager->worker_level(zone_ID, worker_id),
+                                   {-24, HEIGHT - FIGURE + 10}, {WIDTH - FIGURE + 24, HEIGHT - FIGURE + 10});
+}
 
 void compost::_bump_scale() {
     if (badge_scale_x < 1 + BUMP_SCALE) {

@@ -43,6 +43,11 @@ public:
     void emit_signal_for_worker() { worker_action.emit(); }
     void open_plot_menu();
     void open_assign_menu(int workerID);
+    // The heap's worker arrives or leaves; the zone arguments let the other zones' heaps ignore it.
+    void add_worker_to_compost(Zone z_ID);
+    void remove_worker_from_compost(Zone z_ID);
+    // Makes the figure of the heap's worker, when it is this zone's and the heap has none.
+    void check_if_worker_on_a_compost(Zone z_ID, int worker_id);
     void _bump_scale();
     // The tap as the player makes it; false while the heap is hidden.
     bool tap_heap();

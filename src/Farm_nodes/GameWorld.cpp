@@ -16,6 +16,7 @@
 #include "UI/SoundPlayers.h"
 #include "UI/UI_darken_BG.h"
 #include "UI/build_menu_opener.h"
+#include "Workers/WorkerFigures.h"
 
 namespace orvik {
 
@@ -26,6 +27,7 @@ std::unique_ptr<WorldSide> make_world_side(Game& game) {
 GameWorld::GameWorld(Game& game) : game_(game), screens_(game) {
     TemplateRegistry& templates = game.UiPrefabs->registry();
     UI::register_screen_templates(templates);
+    register_worker_figures(game);
     templates.set_template<Items::flying_coin>("Items/flying_coin");
     templates.set_template("Plot_nodes/warnings/shop_full", [](Game&) -> std::unique_ptr<engine::Node> {
         return std::make_unique<Plot_nodes::warnings::shop_full>();

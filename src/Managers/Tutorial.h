@@ -52,6 +52,10 @@ enum class TutorialEvent {
     GoodsSent,            // the shop screen has sent marked goods off (SellGoods)
     ClientButtonPressed,  // the shop screen's client button (OpenClient)
     QuestRewardClosed,    // the reward screen, closed by a tap (FinishQuest)
+    // The worker lessons' events; their steps come with those lessons.
+    WorkerHired,        // a hire box's hire control, paid (HireWorker)
+    WorkerPlaceChosen,  // a hire box's assign control (PlaceWorker)
+    WorkerAssigned,     // an assign button over a post (AssignWorker)
 };
 
 // The pointers and tips that screens and world objects show at some stages.
@@ -60,6 +64,9 @@ enum class TutorialMark {
     OpenBoostersPointer,  // at the build menu's booster panel control
     GatherPointer,        // at a ripe farm plot
     FactoryPointer,       // at the farm factory to build
+    HirePointer,          // at the first hire box's hire control
+    PlacePointer,         // at the first hire box's assign control
+    AssignPointer,        // at the assign buttons over the posts
 };
 
 // One move of the tutorial: the event at a stage leads to the next one, paying a gift first.

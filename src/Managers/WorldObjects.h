@@ -74,8 +74,14 @@ public:
     int plot_ID = 0;  // a crop plot, PLOT_COMPOST or PLOT_FACTORY
     int worker_level = 1;
 
+    // The worker it shows, its post, and the level that picks its look.
+    virtual void init(int id, int p_ID, Zone z_ID, int w_level) = 0;
+    // The walk about its post, from one end to the other, in its post's coordinates.
+    virtual void set_path(engine::Vec2 from, engine::Vec2 to) = 0;
     // One second of the clock.
     virtual void on_timer() = 0;
+    // The post did some work: the figure shows it with its tool (only in the zone on screen).
+    virtual void action() = 0;
 
 protected:
     ~WorkerFigure() = default;

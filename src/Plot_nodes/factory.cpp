@@ -5,10 +5,12 @@
 #include "Managers/Global.h"
 #include "Managers/SoundManager.h"
 #include "Managers/Tutorial.h"
+#include "Managers/WorkersManager.h"
 #include "Managers/ZoneManager.h"
 #include "Plot_nodes/Art.h"
 #include "Plot_nodes/FactoryLooks.h"
 #include "Plot_nodes/flying_item.h"
+#include "Plot_nodes/worker_post.h"
 #include "UI/ScreenOpeners.h"
 #include "UI/compost_without_worker.h"
 #include "engine/controls/Picture.h"
@@ -48,6 +50,17 @@ void factory::ready() {
     if (!m) return;
     m->get_factory_node(this);
     m->connect_factory_menu_signal(*this);
+    m->factory_worker_assigned.connect(*this, "check_if_worker_on_a_factory", [this](int id) {
+        add_worker_to_factory(zone_ID);
+        check_if_worker_on_a_factory(zone_ID, id);
+    });
+    m->factory_worker_removed.connect(*this, "remove_worker_from_factory",
+                                      [this] { remove_worker_from_factory(zone_ID); });
+    // The saved factory worker took its post before the world was up: its figure comes now.
+    if (m->worker_assigned_to_factory != 0) {
+        add_worker_to_factory(zone_ID);
+        check_if_worker_on_a_factory(zone_ID, m->worker_assigned_to_factory);
+    }
     game_.Global->factory_timer.connect(*this, "on_Timer", [this] { on_Timer(); });
     if (countdown() > 0)
         building_in_progress();
@@ -63,8 +76,32 @@ void factory::open_plot_menu() {
     UI::open_upgrade_menu(game_, *this, Global::PLOT_FACTORY, zone_ID, {box.w, box.h});
 }
 
-// The worker-assignment button comes with the worker rules; an unbuilt factory never offers one.
-void factory::open_assign_menu(int /*workerID*/) {}
+void factory::open_assign_menu(int workerID) {
+    // An unbuilt factory takes no worker.
+    const ZoneManager* m = manager();
+    if (!m || m->factory_level < 0) return;
+    worker_post::add_assign_button(game_, *this, Global::PLOT_FACTORY, zone_ID, workerID, {box.w, box.h});
+}
+
+void factory::add_worker_to_factory(Zone z_ID) {
+    if (z_ID == zone_ID) worker_assigned = true;
+}
+
+void factory::remove_worker_from_factory(Zone z_ID) {
+    if (z_ID == zone_ID) worker_assigned = false;
+}
+
+void factory::check_if_worker_on_a_factory(Zone z_ID, int worker_id) {
+    const ZoneManager* m = manager();
+    if (z_ID != zone_ID || !worker_assigned || !m || m->worker_assigned_to_factory != worker_id) return;
+    for (const auto& child : children())
+        if (dynamic_cast<WorkerFigure*>(child.get()) && !child->is_queued_for_deletion()) return;
+    constexpr float FIGURE = 64;
+    worker_post::add_worker_figure(game_, *this, worker_action, worker_id, Global::PLOT_FACTORY, zone_ID,
+                                   game_.WorkersManager->worker_level(zone_ID, worker_id),
+                                   {box.x - 10, box.y + box.h - FIGURE + 10},
+                                   {box.x + box.w - FIGURE + 10, box.y + box.h - FIGURE + 10});
+}
 
 void factory::update_sprite() {
     const ZoneManager* m = manager();

@@ -43,6 +43,11 @@ public:
 
     void open_plot_menu();
     void open_assign_menu(int workerID);
+    // The factory's worker arrives or leaves; the zone arguments let the other zones' factories ignore it.
+    void add_worker_to_factory(Zone z_ID);
+    void remove_worker_from_factory(Zone z_ID);
+    // Makes the figure of the factory's worker, when it is this zone's and the factory has none.
+    void check_if_worker_on_a_factory(Zone z_ID, int worker_id);
     void update_sprite();
     void update_timer_label();
     void building_in_progress();

@@ -13,6 +13,7 @@
 #include "Plot_nodes/Plot_Progress_Bar.h"
 #include "Plot_nodes/flying_item.h"
 #include "Plot_nodes/warnings/crop_ready.h"
+#include "Plot_nodes/worker_post.h"
 #include "engine/Log.h"
 #include "plants/plant_resource.h"
 
@@ -146,8 +147,11 @@ void PlotNode::make_crop_ready_sign() {
     destroy_crop_ready_sign.connect(*sign, "destroy_self", [sign] { sign->destroy_self(); });
 }
 
-// The worker-assignment button comes with the worker rules; until then nothing opens.
-void PlotNode::open_assign_menu(int /*worker_ID*/) {}
+void PlotNode::open_assign_menu(int worker_ID) {
+    const plotData* p = record();
+    if (!p || p->plot_state == PLOT_STATE::LOCKED || p->plot_state == PLOT_STATE::CAN_BUY) return;
+    worker_post::add_assign_button(game_, *this, plot_ID, zone_ID, worker_ID, {SIZE, SIZE});
+}
 
 void PlotNode::try_to_unlock_plot() {
     const plotData* p = record();
@@ -170,8 +174,12 @@ int PlotNode::get_fence_level() const {
 void PlotNode::check_if_worker_is_on_a_plot() {
     const plotData* p = record();
     if (!p || !p->worker_assigned_id || worker_added) return;
-    // The worker character on the plot comes with the worker rules; its level already counts.
     assigned_worker_level = game_.WorkersManager->worker_level(zone_ID, *p->worker_assigned_id);
+    // It walks along the plot's front edge, clear of the crop.
+    constexpr float FIGURE = 64;
+    worker_post::add_worker_figure(game_, *this, worker_action, *p->worker_assigned_id, plot_ID, zone_ID,
+                                   assigned_worker_level, {-12, SIZE - FIGURE + 14},
+                                   {SIZE - FIGURE + 12, SIZE - FIGURE + 14});
     worker_added = true;
 }
 

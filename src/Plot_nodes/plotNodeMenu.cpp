@@ -2,6 +2,7 @@
 #include "Managers/Game.h"
 #include "Managers/UiPrefabs.h"
 #include "Plot_nodes/plotNode.h"
+#include "UI/Assign_worker_button.h"
 #include "UI/PlotMenus.h"
 #include "UI/UI_darken_BG.h"
 #include "plants/plant_resource.h"
@@ -21,6 +22,8 @@ T* attach(PlotNode& plot, std::unique_ptr<T> menu) {
 }  // namespace
 
 void PlotNode::refresh_plot_menu() {
+    // The worker-assignment mode's button does not follow the plot's state.
+    if (UI::assign_mode_open(game_)) return;
     // Build mode stands open over the zone: this plot shows the menu of its state, if any.
     bool open = parent() && UI::zone_mode_open(*parent());
     for (const auto& child : children())

@@ -8,7 +8,9 @@
 #include "Managers/SoundManager.h"
 #include "Managers/UiPrefabs.h"
 #include "Managers/ZoneManager.h"
+#include "UI/Assign_worker_UI.h"
 #include "UI/Factory_UI.h"
+#include "UI/Hire_UI/Hire_UI.h"
 #include "UI/Item_Info.h"
 #include "UI/Layers.h"
 #include "UI/LevelUp_UI.h"
@@ -46,8 +48,7 @@ void open_build_menu_for_each_plot(orvik::Game& game) {
 
 void open_assign_menu_for_each_plot(orvik::Game& game, int worker_id) {
     close_all_UI_for_plots(game);
-    // The zone managers take the worker-assignment mode over with the workers' rules.
-    engine::log_line("worker-assignment mode for worker " + std::to_string(worker_id) + " is not built yet");
+    game.zone_manager(game.LevelChanger->current_zone).open_assign_menu_for_each_plot(worker_id);
 }
 
 namespace {
@@ -68,7 +69,10 @@ engine::Node* open_plant_menu(orvik::Game& game, orvik::Zone zone_ID, int plot_I
     return attach_screen(game, std::move(menu));
 }
 engine::Node* open_hire_menu(orvik::Game& game) {
-    return open_entry(game, "Hire_UI");
+    auto screen = game.UiPrefabs->instance_as<Hire_UI>("Hire_UI");
+    if (!screen) return nullptr;
+    screen->init(game.LevelChanger->current_zone);
+    return attach_screen(game, std::move(screen));
 }
 engine::Node* open_shop(orvik::Game& game, orvik::Zone zone_ID) {
     auto screen = game.UiPrefabs->instance_as<Shop_UI>("shop_UI");
@@ -103,8 +107,11 @@ engine::Node* open_daily_chest_UI(orvik::Game& game) {
 engine::Node* open_open_chest_UI(orvik::Game& game) {
     return open_entry(game, "chest_open_screen");
 }
-engine::Node* open_assign_UI(orvik::Game& game, orvik::Zone, int) {
-    return open_entry(game, "Assign_UI");
+engine::Node* open_assign_UI(orvik::Game& game, orvik::Zone z_id, int p_id) {
+    auto screen = game.UiPrefabs->instance_as<Assign_worker_UI>("Assign_UI");
+    if (!screen) return nullptr;
+    screen->init(z_id, p_id);
+    return attach_screen(game, std::move(screen));
 }
 engine::Node* open_Cloud_UI(orvik::Game& game) {
     return open_template(game, "UI/Cloud_UI");

@@ -10,6 +10,7 @@
 #include "UI/Save_transfer.h"
 #include "UI/Shop_UI.h"
 #include "UI/UI_darken_BG.h"
+#include "UI/WorkerTemplates.h"
 #include "UI/build_menu.h"
 #include "UI/shop_box.h"
 
@@ -31,6 +32,7 @@ void register_screen_templates(orvik::TemplateRegistry& registry) {
     registry.set_template<Quest_UI::Quest_complete_UI>("UI/Quest_UI/Quest_complete_UI");
     register_plot_menu_templates(registry);
     register_factory_templates(registry);
+    register_worker_templates(registry);
 }
 
 }  // namespace UI

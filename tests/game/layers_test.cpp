@@ -26,6 +26,7 @@ const std::map<std::string, int> RANK = {
     {"Managers", 4},
     {"UI", 5},
     {"Plot_nodes", 6},
+    {"Workers", 6},
     {"Buildings", 7},
     {"Farm_nodes", 8},
 };

@@ -64,10 +64,11 @@ TEST_F(ScreenRegistryTest, TwoOpeningsShowTwoScreensAndTheDumpListsThem) {
 
 TEST_F(ScreenRegistryTest, ScreenOfALaterPartOpensAsPlaceholderWithOneLine) {
     engine::LogCapture log;
-    auto* hire = UI::open_hire_menu(*game);
-    ASSERT_NE(hire, nullptr);
-    EXPECT_EQ(log.count("template UI/Hire_UI is a placeholder"), 1);
-    EXPECT_EQ(open_screens(), (std::vector<std::string>{"UI/Hire_UI"}));
+    // Registered, and opened by nothing in the game: it stays a placeholder.
+    auto* screen = UI::screen_layer(*game)->add_child(game->UiPrefabs->instance("compost_with_worker"));
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(log.count("template UI/compost_with_worker is a placeholder"), 1);
+    EXPECT_EQ(open_screens(), (std::vector<std::string>{"UI/compost_with_worker"}));
 }
 
 TEST_F(ScreenRegistryTest, LevelUpScreenAnnouncesWhatTheLevelOpens) {
@@ -198,7 +199,8 @@ TEST_F(ScreenRegistryTest, DarkBackgroundClosesPlotMenusOnlyAtTheEndOfTheFrame) 
     auto* bg = menus.front();
     EXPECT_EQ(bg->parent()->name(), "dark_BG_holder");
 
-    ASSERT_TRUE(game->tree().tap({360, 700}));
+    // The hire screen covers the view, so the background takes the tap itself.
+    ASSERT_TRUE(bg->on_tap({360, 700}));
     EXPECT_NE(node(bg->path()), nullptr);  // still there until the frame ends
     frames();
     EXPECT_TRUE(game->tree().get_nodes_in_group(UiPrefabs::PLOTS_UI_GROUP).empty());
