@@ -8,6 +8,7 @@
 #include "Bot.h"
 #include "Managers/Game.h"
 #include "Managers/Global.h"
+#include "Managers/SaveExport.h"
 #include "ScriptValues.h"
 #include "TreeQuery.h"
 #include "engine/controls/Control.h"
@@ -174,11 +175,20 @@ std::string first_difference(const nlohmann::json& a, const nlohmann::json& b, c
 }
 
 // Closing the game and starting it again brings back everything it keeps. The game always
-// opens on the farm, so the bot goes there first.
+// opens on the farm, so the bot goes there first. A save file imported from the build menu
+// (the game's own export) replaces the game at this start: then the game found must be the
+// one the file holds, which is checked as any start is, by the invariants.
 void restart(Bot& bot) {
     bot.command("call LevelChanger.goto_zone \"farm\"");
     nlohmann::json before = kept_state(bot);
+    const bool importing = orvik::save_export::import_pending(bot.sim().files());
     bot.command("restart");
+    if (importing) {
+        if (orvik::save_export::import_pending(bot.sim().files()))
+            bot.fail("the import waiting was not finished");
+        bot.note("restart: the imported save file took the game's place");
+        return;
+    }
     std::string changed = first_difference(before, kept_state(bot), "");
     if (!changed.empty()) bot.fail("restart changed " + changed);
 }

@@ -80,9 +80,44 @@ void check_zones(Checker& c, const nlohmann::json& zones) {
                 c.fail(at + ".zone_ID", "not its zone's: " + p.value("zone_ID", ""));
             if (!ids.insert(p.value("ID", -1LL)).second) c.fail(at + ".ID", "twice in the zone");
         }
+        std::set<long long> slot_ids;
         for (const auto& slot : zone.value("factory_slots", nlohmann::json::array())) {
             c.number(slot, "product_current_timer", where + ".factory_slots", 0);
             c.number(slot, "product_timer", where + ".factory_slots", 0);
+            const std::string at = where + ".factory_slots." + std::to_string(slot.value("ID", -1LL));
+            c.number(slot, "ID", at, 1, 8);
+            if (!slot_ids.insert(slot.value("ID", -1LL)).second) c.fail(at, "twice in the zone");
+            const std::string slot_zone = slot.value("zone", "");
+            if (!slot_zone.empty() && slot_zone != z.key())
+                c.fail(at + ".zone", "another zone's: " + slot_zone);
+        }
+    }
+}
+
+// The roster: every worker once, and a worker on a plot is a hired one of the plot's zone, on
+// that plot alone.
+void check_workers(Checker& c, const nlohmann::json& workers, const nlohmann::json& zones) {
+    if (!workers.is_array()) return c.fail("workers", "not a list");
+    std::set<std::pair<std::string, long long>> seen, hired;
+    for (const auto& w : workers) {
+        const std::pair<std::string, long long> key{w.value("zone", ""), w.value("ID", -1LL)};
+        const std::string at = "workers." + key.first + "." + std::to_string(key.second);
+        if (!seen.insert(key).second) c.fail(at, "twice in the roster");
+        c.number(w, "level", at, 1);
+        const bool available = w.value("available", false);
+        if (available) hired.insert(key);
+        if (!w.value("post", nlohmann::json()).is_null() && !available) c.fail(at, "posted but not hired");
+    }
+    if (!zones.is_object()) return;
+    for (auto z = zones.begin(); z != zones.end(); ++z) {
+        std::set<long long> on_plots;
+        for (const auto& p : z->value("plots", nlohmann::json::array())) {
+            const auto& id = p.value("worker_assigned_id", nlohmann::json());
+            if (!id.is_number() || id.get<double>() == 0) continue;
+            const long long w = id.get<long long>();
+            const std::string at = "zones." + z.key() + ".plots." + std::to_string(p.value("ID", -1LL));
+            if (!hired.count({z.key(), w})) c.fail(at, "worker " + std::to_string(w) + " is not hired here");
+            if (!on_plots.insert(w).second) c.fail(at, "worker " + std::to_string(w) + " is on two plots");
         }
     }
 }
@@ -138,6 +173,7 @@ std::vector<std::string> broken_invariants(sim::Sim& sim, const nlohmann::json& 
         c.all_at_least_zero(state.value(record, nlohmann::json::object()), record);
     check_zones(c, state.value("zones", nlohmann::json()));
     check_inventory(c, sim, state.value("inventory", nlohmann::json()));
+    check_workers(c, state.value("workers", nlohmann::json()), state.value("zones", nlohmann::json()));
     if (with_files) check_save_files(c, sim.files());
     std::size_t nodes = count_nodes(sim.game().tree().root());
     if (nodes > MAX_NODES)
