@@ -4,6 +4,7 @@
 
 #include "Managers/FlagRecord.h"
 #include "Managers/GlobalRecords.h"
+#include "Managers/Manager.h"
 
 namespace orvik {
 
@@ -12,7 +13,7 @@ class Operations;
 
 // Achievement counting and unlocking. Its rules come with the achievements; until then it
 // keeps the hooks that the rest of the game calls, each doing nothing.
-class AchievementManager {
+class AchievementManager : public Manager {
 public:
     static constexpr const char* ACH_CROPS = "ach_crops";
     static constexpr const char* ACH_PRODUCTS = "ach_products";
@@ -22,12 +23,10 @@ public:
 
     explicit AchievementManager(Game& game) : game_(game) {}
 
-    void start() {}
-    void dump(nlohmann::json& out) const {
+    void dump(nlohmann::json& out) const override {
         out["achievements_unlocked"] = achievements_unlocked.to_json();
         out["achievements_progress"] = achievements_progress.to_json();
     }
-    void register_operations(Operations& /*ops*/) {}
 
     // Hooks; they count and unlock nothing yet.
     void increment_achievement(const std::string& /*type*/, int /*amount*/) {}

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 #include <string_view>
 
+#include "Managers/Manager.h"
 #include "Managers/TemplateRegistry.h"
 #include "engine/Node.h"
 
@@ -12,13 +13,9 @@ class Game;
 class Operations;
 
 // The registry of the figures of clients and workers.
-class CharPrefabs {
+class CharPrefabs : public Manager {
 public:
     explicit CharPrefabs(Game& game);
-
-    void start() {}
-    void dump(nlohmann::json& /*out*/) const {}
-    void register_operations(Operations& /*ops*/) {}
 
     // A fresh figure of "customer" or "worker"; nullptr and a console line for anything else.
     std::unique_ptr<engine::Node> instance(std::string_view entry) const;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "Items/Factory_Item_class.h"
+#include "Managers/Manager.h"
 #include "Records/factorySlot.h"
 
 namespace orvik {
@@ -14,18 +15,17 @@ class Operations;
 // The catalogue of recipes, read once from Items/Factory_resources/, and the factory rules
 // that look across the zones: which recipes a chooser offers, which slot buttons work, and
 // whether a zone's factory is running. The slots themselves belong to the zone managers.
-class FactoryManager {
+class FactoryManager : public Manager {
 public:
     explicit FactoryManager(Game& game) : game_(game) {}
 
     // Wave two of the start-up, after the item catalogue: loads every recipe file in file-name
     // order; a bad file, or a recipe naming goods the catalogue lacks or that is not of their
     // zone, is reported by name and skipped.
-    void start();
+    void start() override;
     void load_from(const std::string& folder);
     // The slots are dumped with their zones; the recipes are fixed data.
-    void dump(nlohmann::json& /*out*/) const {}
-    void register_operations(Operations& ops);
+    void register_operations(Operations& ops) override;
 
     const std::vector<Factory_Item_class>& recipes() const { return recipes_; }
     // The first recipe with that ID, or nullptr.

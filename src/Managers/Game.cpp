@@ -28,44 +28,30 @@ Game::Game(GameServices services) : services_(std::move(services)) {
         own_files_ = engine::make_memory_file_store();
         services_.files = own_files_.get();
     }
-    ItemsDatabase = std::make_unique<orvik::ItemsDatabase>(*this);
-    PlantDatabase = std::make_unique<orvik::PlantDatabase>(*this);
-    FactoryManager = std::make_unique<orvik::FactoryManager>(*this);
-    InventoryManager = std::make_unique<orvik::InventoryManager>(*this);
-    SaveLoadManager = std::make_unique<orvik::SaveLoadManager>(*this);
-    WorkersManager = std::make_unique<orvik::WorkersManager>(*this);
-    FarmManager = std::make_unique<orvik::ZoneManager>(*this, Zone::FARM);
-    PlaneManager = std::make_unique<orvik::ZoneManager>(*this, Zone::PLANE);
-    CaveManager = std::make_unique<orvik::ZoneManager>(*this, Zone::CAVE);
+    // The managers in start order. Each is made here, and the Game binds the operations of, starts
+    // and dumps them in this order: a new manager is one line, where it must start. The catalogues,
+    // the inventory, the workers and the zone managers start before Global, which loads the saves
+    // into them; quests, sound and the game service after it.
+    add(ItemsDatabase);
+    add(PlantDatabase);
+    add(FactoryManager);
+    add(InventoryManager);
+    add(SaveLoadManager);
+    add(WorkersManager);
+    add(FarmManager, Zone::FARM);
+    add(PlaneManager, Zone::PLANE);
+    add(CaveManager, Zone::CAVE);
+    add(LevelChanger);
+    add(Global);
+    add(QuestManager);
+    add(AchievementManager);
+    add(SoundManager);
+    add(GpgManager);
+    add(ReviewManager);
+    add(UiPrefabs);
+    add(CharPrefabs);
     zone_managers_ = {FarmManager.get(), PlaneManager.get(), CaveManager.get()};
-    Global = std::make_unique<orvik::Global>(*this);
-    LevelChanger = std::make_unique<orvik::LevelChanger>(*this);
-    QuestManager = std::make_unique<orvik::QuestManager>(*this);
-    AchievementManager = std::make_unique<orvik::AchievementManager>(*this);
-    GpgManager = std::make_unique<orvik::GpgManager>(*this);
-    ReviewManager = std::make_unique<orvik::ReviewManager>(*this);
-    SoundManager = std::make_unique<orvik::SoundManager>(*this);
-    UiPrefabs = std::make_unique<orvik::UiPrefabs>(*this);
-    CharPrefabs = std::make_unique<orvik::CharPrefabs>(*this);
-
-    ItemsDatabase->register_operations(operations_);
-    PlantDatabase->register_operations(operations_);
-    FactoryManager->register_operations(operations_);
-    InventoryManager->register_operations(operations_);
-    SaveLoadManager->register_operations(operations_);
-    WorkersManager->register_operations(operations_);
-    FarmManager->register_operations(operations_);
-    PlaneManager->register_operations(operations_);
-    CaveManager->register_operations(operations_);
-    Global->register_operations(operations_);
-    LevelChanger->register_operations(operations_);
-    QuestManager->register_operations(operations_);
-    AchievementManager->register_operations(operations_);
-    GpgManager->register_operations(operations_);
-    ReviewManager->register_operations(operations_);
-    SoundManager->register_operations(operations_);
-    UiPrefabs->register_operations(operations_);
-    CharPrefabs->register_operations(operations_);
+    for (Manager* m : managers_) m->register_operations(operations_);
     // The world side registers its screens' templates and operations.
     world_side_ = make_world_side(*this);
 }
@@ -82,25 +68,8 @@ void Game::start() {
     save_export::apply_pending(*services_.files, services_);
     // Wave one: the world and its objects exist, none started.
     build_world();
-    // Wave two: the managers, catalogues and zone managers before Global; quests, sound and
-    // the game service after it.
-    ItemsDatabase->start();
-    PlantDatabase->start();
-    FactoryManager->start();
-    InventoryManager->start();
-    WorkersManager->start();
-    FarmManager->start();
-    PlaneManager->start();
-    CaveManager->start();
-    LevelChanger->start();
-    Global->start();
-    QuestManager->start();
-    AchievementManager->start();
-    SoundManager->start();
-    GpgManager->start();
-    ReviewManager->start();
-    UiPrefabs->start();
-    CharPrefabs->start();
+    // Wave two: the managers, in the order of their list.
+    for (Manager* m : managers_) m->start();
     // Wave three: the world's objects, the World itself last.
     tree_.start();
     world_side_->world_started();
@@ -144,18 +113,7 @@ void Game::on_quit() {
 
 nlohmann::json Game::dump() const {
     nlohmann::json out = nlohmann::json::object();
-    Global->dump(out);
-    FarmManager->dump(out);
-    PlaneManager->dump(out);
-    CaveManager->dump(out);
-    InventoryManager->dump(out);
-    PlantDatabase->dump(out);
-    QuestManager->dump(out);
-    AchievementManager->dump(out);
-    WorkersManager->dump(out);
-    LevelChanger->dump(out);
-    UiPrefabs->dump(out);
-    SoundManager->dump(out);
+    for (const Manager* m : managers_) m->dump(out);
     return out;
 }
 

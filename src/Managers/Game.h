@@ -4,8 +4,10 @@
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <vector>
 
 #include "Managers/DataDir.h"
+#include "Managers/Manager.h"
 #include "Managers/Operations.h"
 #include "Managers/WorldSide.h"
 #include "Zones/Zone.h"
@@ -96,6 +98,8 @@ public:
     // The zone manager of a zone; the three of them in the order of zones().
     ZoneManager& zone_manager(Zone zone) const { return *zone_managers_[static_cast<std::size_t>(zone)]; }
     const std::array<ZoneManager*, 3>& zone_managers() const { return zone_managers_; }
+    // Every long-lived manager, in start order.
+    const std::vector<Manager*>& managers() const { return managers_; }
 
     // The long-lived managers, by the names the rules use: game.Global->add_exp(30).
     std::unique_ptr<orvik::ItemsDatabase> ItemsDatabase;
@@ -119,6 +123,12 @@ public:
 
 private:
     void build_world();
+    // Makes a manager into its named slot and puts it last in the start order.
+    template <class M, class... Extra>
+    void add(std::unique_ptr<M>& slot, Extra... extra) {
+        slot = std::make_unique<M>(*this, extra...);
+        managers_.push_back(slot.get());
+    }
 
     GameServices services_;
     engine::NullAudio null_audio_;
@@ -129,6 +139,7 @@ private:
     std::unique_ptr<WorldSide> world_side_;
     engine::SceneTree tree_;
     Operations operations_;
+    std::vector<Manager*> managers_;
     std::array<ZoneManager*, 3> zone_managers_{};
 };
 

@@ -8,6 +8,7 @@
 
 #include "Items/Inventory.h"
 #include "Managers/GlobalRecords.h"
+#include "Managers/Manager.h"
 #include "Managers/Tutorial.h"
 #include "Zones/Zone.h"
 #include "engine/Platform.h"
@@ -25,7 +26,7 @@ class Operations;
 
 // The player's state, settings, booster records and upgrade prices, the start-up and the
 // one-second clock. All money and experience pass through here.
-class Global : public engine::Receiver {
+class Global : public engine::Receiver, public Manager {
 public:
     static constexpr Zone LEVEL_FARM = Zone::FARM;
     static constexpr Zone LEVEL_PLANE = Zone::PLANE;
@@ -62,10 +63,10 @@ public:
     explicit Global(Game& game);
 
     // Wave two of the start-up, the thirteen steps in order.
-    void start();
+    void start() override;
     // player_data, settings, building_time_buildings, tokens_quant, tokens_timers, tokens_timers_max.
-    void dump(nlohmann::json& out) const;
-    void register_operations(Operations& ops);
+    void dump(nlohmann::json& out) const override;
+    void register_operations(Operations& ops) override;
 
     // --- lasting records (the savers read and replace them whole) ---
     PlayerData player_data;

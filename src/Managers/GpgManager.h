@@ -1,6 +1,7 @@
 #pragma once
 #include <nlohmann/json.hpp>
 
+#include "Managers/Manager.h"
 #include "engine/Log.h"
 
 namespace orvik {
@@ -8,15 +9,12 @@ namespace orvik {
 class Game;
 class Operations;
 
-class GpgManager {
+class GpgManager : public Manager {
 public:
     explicit GpgManager(Game& game) : game_(game) {}
 
     // Wave two of the start-up.
-    void start() {}
     // Adds this manager's lasting state to the driver's dump.
-    void dump(nlohmann::json& /*out*/) const {}
-    void register_operations(Operations& /*ops*/) {}
 
     // The game service's own list of achievements, shown when the player is signed in. The
     // game-services client is not built yet, so there is nothing to show.

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "Items/Inventory.h"
+#include "Managers/Manager.h"
 #include "engine/Receiver.h"
 #include "engine/Signal.h"
 
@@ -18,7 +19,7 @@ class Operations;
 
 // The goods the player owns (one shared inventory for the three zones' shops), the shop
 // capacity checks, the inventory file and the game's random numbers.
-class InventoryManager : public engine::Receiver {
+class InventoryManager : public engine::Receiver, public Manager {
 public:
     // Name of the inventory file in the per-user directory.
     static constexpr const char* INVENTORY_FILE = "inventory";
@@ -30,10 +31,10 @@ public:
     explicit InventoryManager(Game& game);
 
     // Wave two of the start-up: seeds the random numbers, subscribes the save and loads the file.
-    void start();
+    void start() override;
     // Adds "inventory" ([{"item":ID,"quantity":N}] in list order) to the driver's dump.
-    void dump(nlohmann::json& out) const;
-    void register_operations(Operations& ops);
+    void dump(nlohmann::json& out) const override;
+    void register_operations(Operations& ops) override;
 
     void add_item_to_inventory(const std::string& item_id, int quantity, Zone zoneID);
     std::optional<int> take_item_from_inventory(const std::string& Item_ID, int quant);

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "Items/Item_class.h"
+#include "Managers/Manager.h"
 
 namespace orvik {
 
@@ -11,17 +12,17 @@ class Game;
 class Operations;
 
 // The catalogue of goods, read once from Items/Resources/ at start and never changed.
-class ItemsDatabase {
+class ItemsDatabase : public Manager {
 public:
     explicit ItemsDatabase(Game& game);
 
     // Wave two of the start-up: loads every record file in file-name order; a bad file is
     // reported by name and skipped.
-    void start();
+    void start() override;
     // Loads from an explicit folder (tests, tools); replaces nothing once loaded.
     void load_from(const std::string& folder);
-    void dump(nlohmann::json& out) const;
-    void register_operations(Operations& ops);
+    void dump(nlohmann::json& out) const override;
+    void register_operations(Operations& ops) override;
 
     // The first item with that ID, or nullptr.
     const Item_class* get_item_by_id(const std::string& item_id) const;

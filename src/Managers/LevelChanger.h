@@ -1,6 +1,7 @@
 #pragma once
 #include <nlohmann/json.hpp>
 
+#include "Managers/Manager.h"
 #include "Zones/Zone.h"
 
 namespace engine {
@@ -14,7 +15,7 @@ class Operations;
 
 // Which of the three zones the player looks at. All three keep ticking; switching only shows
 // one zone root and hides the other two.
-class LevelChanger {
+class LevelChanger : public Manager {
 public:
     static constexpr Zone LEVEL_FARM = Zone::FARM;
     static constexpr Zone LEVEL_PLANE = Zone::PLANE;
@@ -23,10 +24,10 @@ public:
     explicit LevelChanger(Game& game) : game_(game) {}
 
     // Wave two: every start opens on the farm.
-    void start();
+    void start() override;
     // "current_zone".
-    void dump(nlohmann::json& out) const;
-    void register_operations(Operations& ops);
+    void dump(nlohmann::json& out) const override;
+    void register_operations(Operations& ops) override;
 
     // Not saved: every start opens on the farm.
     Zone current_zone = LEVEL_FARM;

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "Managers/Manager.h"
 #include "plants/Availability.h"
 #include "plants/plant_resource.h"
 
@@ -13,17 +14,17 @@ class Operations;
 
 // The catalogue of crops, read once from plants/resources/ at start, and the table of which
 // crops may be planted.
-class PlantDatabase {
+class PlantDatabase : public Manager {
 public:
     explicit PlantDatabase(Game& game);
 
     // Wave two of the start-up: loads every record file in file-name order; a bad file is
     // reported by name and skipped.
-    void start();
+    void start() override;
     void load_from(const std::string& folder);
     // Adds "availability" to the driver's dump.
-    void dump(nlohmann::json& out) const;
-    void register_operations(Operations& ops);
+    void dump(nlohmann::json& out) const override;
+    void register_operations(Operations& ops) override;
 
     // The first crop with that plant_ID, or nullptr (also for "", the empty plot).
     const plant_resource* get_plant_by_id(const std::string& plant_id) const;

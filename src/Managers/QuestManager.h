@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "Managers/FlagRecord.h"
+#include "Managers/Manager.h"
 #include "Quests/quest_res.h"
 #include "engine/Receiver.h"
 #include "engine/Signal.h"
@@ -16,7 +17,7 @@ class Operations;
 
 // The chain of fifteen quests and the one that is current for the whole game. Goods count
 // toward it as they are made; a tap on any shop hands it in once it is met.
-class QuestManager : public engine::Receiver {
+class QuestManager : public engine::Receiver, public Manager {
 public:
     // The stored progress of the current quest, beside the save files in the per-user directory.
     static constexpr const char* CURRENT_QUEST_FILE = "current_quest";
@@ -25,12 +26,12 @@ public:
 
     // Wave two of the start-up, after Global has loaded quests_complete: reads the chain and
     // chooses the current quest (the shops are not listening yet, so no client walks in).
-    void start();
+    void start() override;
     // Reads the chain from a folder (tests, tools); the first load is the one that counts.
     void load_from(const std::string& folder);
     // quests_complete, current_quest and current_quest_resource (its remaining amounts).
-    void dump(nlohmann::json& out) const;
-    void register_operations(Operations& ops);
+    void dump(nlohmann::json& out) const override;
+    void register_operations(Operations& ops) override;
 
     bool check_for_all_quests_completed() const;
     // The player's level reaches the current quest's.

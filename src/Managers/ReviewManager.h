@@ -2,20 +2,21 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "Managers/Manager.h"
+
 namespace orvik {
 
 class Game;
 class Operations;
 
 // The review request: sends the player to the game's page in the store.
-class ReviewManager {
+class ReviewManager : public Manager {
 public:
     explicit ReviewManager(Game& game) : game_(game) {}
 
     // Reads the store page address from the game's service settings.
-    void start();
-    void dump(nlohmann::json& /*out*/) const {}
-    void register_operations(Operations& ops);
+    void start() override;
+    void register_operations(Operations& ops) override;
 
     // Opens the store page outside the game and remembers that the player went there.
     void ask_for_rewiev();

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "Managers/Manager.h"
 #include "engine/JsonWriter.h"
 
 namespace orvik {
@@ -18,7 +19,7 @@ class ZoneManager;
 // are now; every reader trusts nothing it reads: a bad line is logged and skipped, a bad value
 // keeps the record's current value, and a file that cannot be read at all is kept aside under
 // a new name before it would next be overwritten.
-class SaveLoadManager {
+class SaveLoadManager : public Manager {
 public:
     static constexpr const char* SAVE_PATH = "user://";  // shown in log lines; the store is rooted there
     static constexpr const char* FILE_EXTENSION = ".frm";
@@ -34,10 +35,8 @@ public:
     explicit SaveLoadManager(Game& game);
 
     // Wave two of the start-up. Nothing to read here: each file is read by its owner's start.
-    void start() {}
     // The save manager has no lasting state of its own.
-    void dump(nlohmann::json& /*out*/) const {}
-    void register_operations(Operations& ops);
+    void register_operations(Operations& ops) override;
 
     // --- writers: true when the file now holds the state of this moment ---
     bool Save_player_data();

@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "Managers/Manager.h"
 #include "Zones/Zone.h"
 
 namespace orvik {
@@ -44,14 +45,13 @@ std::string_view effect_of_player(std::string_view player);
 // Plays the music and the short effects, and keeps the two switches of the settings:
 // `sfx` (music on) and `sound_play` (effects on). Every other part asks for an effect
 // by name and never plays a sound itself.
-class SoundManager {
+class SoundManager : public Manager {
 public:
     explicit SoundManager(Game& game) : game_(game) {}
 
     // Wave two, after Global has loaded the settings: the music plays if they say so.
-    void start();
-    void dump(nlohmann::json& /*out*/) const {}
-    void register_operations(Operations& ops);
+    void start() override;
+    void register_operations(Operations& ops) override;
 
     bool is_sound_on() const;           // music
     bool should_i_play_sounds() const;  // effects

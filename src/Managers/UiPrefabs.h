@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "Managers/Manager.h"
 #include "Managers/TemplateRegistry.h"
 #include "engine/Node.h"
 
@@ -15,7 +16,7 @@ class Operations;
 
 // The registry of templates the game creates often: screens, menus, signs, flying
 // items and worker tools. Each entry names a template path and builds a fresh node.
-class UiPrefabs {
+class UiPrefabs : public Manager {
 public:
     using Factory = TemplateRegistry::Factory;
 
@@ -26,7 +27,6 @@ public:
 
     // Wave two of the start-up. The entries are made on construction and the world side
     // registers their builders before the world is built from them.
-    void start() {}
 
     // A fresh node of the entry's template; nullptr and one console line for an unknown entry.
     std::unique_ptr<engine::Node> instance(std::string_view entry) const;
@@ -55,8 +55,8 @@ public:
     TemplateRegistry& registry() { return registry_; }
 
     // "screens": the template paths of every open screen, in tree order.
-    void dump(nlohmann::json& out) const;
-    void register_operations(Operations& ops);
+    void dump(nlohmann::json& out) const override;
+    void register_operations(Operations& ops) override;
 
 private:
     Game& game_;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "Client_Worker_nodes/c_worker.h"
+#include "Managers/Manager.h"
 #include "Zones/Zone.h"
 
 namespace orvik {
@@ -14,19 +15,19 @@ class Operations;
 
 // The roster of every zone's workers: hiring, levels and the way to a post. The posts
 // themselves (which plot, heap or factory a worker works at) belong to the zone managers.
-class WorkersManager {
+class WorkersManager : public Manager {
 public:
     static constexpr int max_level = c_worker::MAX_LEVEL;
 
     explicit WorkersManager(Game& game) : game_(game) {}
 
     // Wave two of the start-up: reads the roster from the data folder, then the saved workers.
-    void start();
+    void start() override;
     // Reads the roster from a folder (tests, tools); the first load is the one that counts.
     void load_from(const std::string& folder);
     // "workers": every worker with its level, whether hired, and its post (null for none).
-    void dump(nlohmann::json& out) const;
-    void register_operations(Operations& ops);
+    void dump(nlohmann::json& out) const override;
+    void register_operations(Operations& ops) override;
 
     // Every worker of all zones, in the order of the data folder's files.
     std::vector<c_worker> workers;

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "Managers/Manager.h"
 #include "Managers/WorldObjects.h"
 #include "Records/factorySlot.h"
 #include "Records/plotData.h"
@@ -23,7 +24,7 @@ struct plant_resource;
 
 // One class, three instances: FarmManager, PlaneManager, CaveManager. Everything that
 // differs between the zones is the zone's facts.
-class ZoneManager : public engine::Receiver {
+class ZoneManager : public engine::Receiver, public Manager {
 public:
     ZoneManager(Game& game, Zone zone);
     ~ZoneManager() override;
@@ -101,14 +102,14 @@ public:
     engine::Signal<std::string, int> launch_factory_products;
 
     // Wave two of the start-up: collects the zone's plot objects and builds their records.
-    void start();
+    void start() override;
     // The zone tick, once a second for every zone.
     void on_timer();
     // zones.<zone>: the lasting fields and the plot records with their saved keys.
-    void dump(nlohmann::json& out) const;
+    void dump(nlohmann::json& out) const override;
     nlohmann::json dump_zone() const;
     // Registers "FarmManager.add_compost" and the rest under this instance's name.
-    void register_operations(Operations& ops);
+    void register_operations(Operations& ops) override;
     // The shop's and the client's operations among them.
     void register_shop_operations(Operations& ops);
     void register_factory_operations(Operations& ops);
