@@ -8,6 +8,7 @@
 #include "Farm_nodes/World.h"
 #include "Managers/Game.h"
 #include "Managers/Global.h"
+#include "TestGame.h"
 #include "engine/FileStore.h"
 #include "engine/Platform.h"
 #include "engine/RecordingCanvas.h"
@@ -15,47 +16,11 @@
 
 namespace orvik::testing {
 
-// Hears nothing and remembers every effect, and whether the music plays and how often it started.
-class RecordingAudio : public engine::AudioSink {
-public:
-    void play_effect(std::string_view name) override { effects.emplace_back(name); }
-    void play_music() override {
-        music = true;
-        ++music_starts;
-    }
-    void stop_music() override { music = false; }
-    bool music_playing() const override { return music; }
-
-    std::vector<std::string> effects;
-    bool music = false;
-    int music_starts = 0;
-};
-
 // A started game whose screens a test reads through a recording canvas and whose
 // buttons it presses by path.
 class ScreensTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        files_ = engine::make_memory_file_store();
-        start();
-    }
-
-    void start() {
-        GameServices s;
-        s.files = files_.get();
-        s.audio = &audio;
-        s.calendar = &calendar;
-        s.urls = &urls;
-        s.seed = 1;
-        game = std::make_unique<Game>(s);
-        game->start();
-    }
-
-    void restart() {
-        game->on_quit();
-        game.reset();
-        start();
-    }
+    void restart() { game.restart(); }
 
     // What the whole screen shows right now.
     const engine::RecordingCanvas& draw() {
@@ -84,16 +49,13 @@ protected:
     }
 
     Global& global() const { return *game->Global; }
-    engine::FileStore& files() const { return *files_; }
+    engine::FileStore& files() const { return game.files(); }
 
-    RecordingAudio audio;
-    engine::FixedCalendar calendar;
-    engine::RecordingUrlOpener urls;
+    TestGame game;
+    RecordingAudio& audio = game.audio();
+    engine::FixedCalendar& calendar = game.calendar();
+    engine::RecordingUrlOpener& urls = game.urls();
     engine::RecordingCanvas canvas;
-    std::unique_ptr<Game> game;
-
-private:
-    std::unique_ptr<engine::FileStore> files_;
 };
 
 inline constexpr const char* HUD_PATH = "/root/World/UI/HUD";

@@ -1,5 +1,9 @@
 #pragma once
+#include <algorithm>
 #include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include "Managers/Game.h"
 #include "engine/FileStore.h"
@@ -7,31 +11,63 @@
 
 namespace orvik::testing {
 
-// A started Game on a file store of the test's choosing (a fresh memory store by default),
-// with a fixed seed and a fixed calendar. The store outlives the game, so a test can
-// restart on the same files.
+// Hears nothing and remembers every effect asked for, in order, and whether the music plays
+// and how often it started.
+class RecordingAudio : public engine::AudioSink {
+public:
+    void play_effect(std::string_view name) override { effects.emplace_back(name); }
+    void play_music() override {
+        music = true;
+        ++music_starts;
+    }
+    void stop_music() override { music = false; }
+    bool music_playing() const override { return music; }
+    long count(std::string_view name) const { return std::count(effects.begin(), effects.end(), name); }
+
+    std::vector<std::string> effects;
+    bool music = false;
+    int music_starts = 0;
+};
+
+// The one way the game tests start a Game: on a file store of the test's choosing (a fresh
+// memory store by default), with a fixed seed, a fixed calendar, recorded sound and links.
+// The store and the recorders outlive the game, so a test can restart on the same files.
 class TestGame {
 public:
-    explicit TestGame(engine::FileStore* files = nullptr, std::uint64_t seed = 1) {
+    explicit TestGame(engine::FileStore* files = nullptr, std::uint64_t seed = 1) : seed_(seed) {
         if (!files) {
             own_files_ = engine::make_memory_file_store();
             files = own_files_.get();
         }
         files_ = files;
-        seed_ = seed;
         start();
     }
+
+    TestGame(const TestGame&) = delete;
+    TestGame& operator=(const TestGame&) = delete;
 
     Game& operator*() const { return *game_; }
     Game* operator->() const { return game_.get(); }
     Game& game() const { return *game_; }
-    engine::FileStore& files() { return *files_; }
+    engine::FileStore& files() const { return *files_; }
+    RecordingAudio& audio() { return audio_; }
     engine::FixedCalendar& calendar() { return calendar_; }
+    engine::RecordingUrlOpener& urls() { return urls_; }
 
     // Closes the game as the app does and starts a new one on the same files.
     void restart() {
         game_->on_quit();
         game_.reset();
+        start();
+    }
+
+    // Discards the game and its own files, and starts a new game on empty ones.
+    void start_over() {
+        game_.reset();
+        if (own_files_) {
+            own_files_ = engine::make_memory_file_store();
+            files_ = own_files_.get();
+        }
         start();
     }
 
@@ -50,7 +86,7 @@ private:
     std::unique_ptr<engine::FileStore> own_files_;
     engine::FileStore* files_ = nullptr;
     std::uint64_t seed_ = 1;
-    engine::NullAudio audio_;
+    RecordingAudio audio_;
     engine::FixedCalendar calendar_;
     engine::RecordingUrlOpener urls_;
     std::unique_ptr<Game> game_;

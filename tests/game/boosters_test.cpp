@@ -63,14 +63,14 @@ TEST_F(GlobalTest, RefusedStartChangesNothingAndWritesNothing) {
         int shown = 0;
     } hud;
     g().check_if_token_timers_should_be_shown.connect(hud, "shown", [&] { ++hud.shown; });
-    const std::size_t writes = files_->writes;
+    const std::size_t writes = game_.files().writes;
     engine::LogCapture log;
     EXPECT_EQ(g().use_token(Global::TOKEN_DOUBLE_MONEY), std::nullopt);
     EXPECT_EQ(g().use_token("free_lunch"), std::nullopt);
     EXPECT_EQ(g().check_if_token_available(Global::TOKEN_DOUBLE_MONEY), 0);
     EXPECT_EQ(g().get_token_timer(Global::TOKEN_DOUBLE_MONEY), 0);
     EXPECT_EQ(hud.shown, 0);
-    EXPECT_EQ(files_->writes, writes);
+    EXPECT_EQ(game_.files().writes, writes);
     // Only the unknown kind is worth a line.
     EXPECT_EQ(log.count("no booster named free_lunch"), 1);
     EXPECT_EQ(log.count(Global::TOKEN_DOUBLE_MONEY), 0);

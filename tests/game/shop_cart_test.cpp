@@ -39,9 +39,7 @@ TEST_F(ShopCartTest, TripPaysOnTheSecondAfterTheCounterReachesItsLength) {
     };
     for (const Case c : {Case{"plain trip of 15", false, 16}, Case{"booster trip of 5", true, 6}}) {
         SCOPED_TRACE(c.name);
-        game_.reset();
-        files_.reset();
-        start_game();
+        game_.start_over();
         if (c.travel_booster) g().use_token(Global::TOKEN_TRAVEL_TIME);
         stock_100_silver();
         send_whole_stock(farm());
