@@ -159,6 +159,21 @@ tap /root/World/Farm/shop
 frame 80
 SIM
 
+# Taps that have nothing to do answer with a bubble: plots outside build mode (for sale,
+# locked) and an upgrade the player cannot pay in build mode.
+scene tap_hints <<'SIM'
+tap /root/World/Farm/plot_1
+tap /root/World/Farm/plot_3
+frame 10
+SIM
+
+scene build_mode_not_enough <<'SIM'
+call Global.open_build_menu_for_each_plot
+frame 1
+press /root/World/Farm/compost/compost_without_worker/Board/Content/Upgrade_Button
+frame 10
+SIM
+
 # The world objects and the plot and building menus.
 # levels N: raises the player to level N+1 through N level-ups and closes their screens.
 LEVEL_UP_8="$(for i in 1 2 3 4 5 6 7 8; do echo "call Global.add_exp 1000000"; done

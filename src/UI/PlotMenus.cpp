@@ -7,7 +7,9 @@
 #include "Managers/SoundManager.h"
 #include "Managers/WorldObjects.h"
 #include "Managers/ZoneManager.h"
+#include "UI/Layers.h"
 #include "UI/ScreenOpeners.h"
+#include "UI/TapHint.h"
 #include "UI/Widgets.h"
 #include "engine/Log.h"
 
@@ -171,7 +173,12 @@ void ocuppied_plot::_on_assign_button_pressed() {
 void ocuppied_plot::_on_upgrade_button_pressed() {
     if (!upgrade_price_) return;
     const orvik::Price p = *upgrade_price_;
-    if (!game_.Global->take_money(p.silver, p.gold, p.gems)) return;  // the deny sound has played
+    if (!game_.Global->take_money(p.silver, p.gold, p.gems)) {
+        // The deny sound has played; the button says why too.
+        TapHint::show(*upgrade_.button, TapHint::NOT_ENOUGH_MONEY, upgrade_.button->size().x,
+                      layers::ZONE_MENUS);
+        return;
+    }
     game_.SoundManager->play_build_sound();
     game_.zone_manager(zone_id_).upgrade_plot_by_ID(plot_id_);
     close_all_UI_for_plots(game_);

@@ -28,12 +28,14 @@ constexpr float LINE = TapHint::TEXT_SIZE * 1.3f;
 
 }  // namespace
 
-TapHint::TapHint(std::string text, float over_width)
+const int TapHint::DEFAULT_LAYER = layers::SIGNS;
+
+TapHint::TapHint(std::string text, float over_width, int layer)
     : Node(NAME), text_(std::move(text)), over_width_(over_width) {
-    set_layer(layers::SIGNS);
+    set_layer(layer);
 }
 
-TapHint* TapHint::show(engine::Node& parent, const std::string& text, float over_width) {
+TapHint* TapHint::show(engine::Node& parent, const std::string& text, float over_width, int layer) {
     // A second tap shows the bubble afresh rather than a second one over it.
     for (const auto& child : parent.children())
         if (auto* shown = dynamic_cast<TapHint*>(child.get()); shown && !shown->is_queued_for_deletion()) {
@@ -41,7 +43,8 @@ TapHint* TapHint::show(engine::Node& parent, const std::string& text, float over
             shown->age_ = 0;
             return shown;
         }
-    return static_cast<TapHint*>(parent.add_child(std::unique_ptr<TapHint>(new TapHint(text, over_width))));
+    return static_cast<TapHint*>(
+        parent.add_child(std::unique_ptr<TapHint>(new TapHint(text, over_width, layer))));
 }
 
 void TapHint::process(double dt) {
@@ -62,7 +65,7 @@ void TapHint::draw(engine::Canvas& canvas) {
     const engine::Vec2 g = global_position();
     // Above the tapped thing, centred on it, never past the screen's sides.
     const float x = std::clamp(g.x + over_width_ / 2 - w / 2, 8.0f, engine::LOGICAL_WIDTH - 8 - w);
-    const float y = std::max(8.0f, g.y - h + 24);
+    const float y = std::max(8.0f, g.y - h + 6);
     const double fade = std::clamp((SHOWN - age_) / 1.0, 0.0, 1.0);
     const auto a = static_cast<std::uint8_t>(245 * fade);
     canvas.fill_rounded_rect({x - 2, y - 2, w + 4, h + 4}, 16, {90, 60, 30, a});

@@ -12,10 +12,13 @@ public:
     static constexpr const char* NAME = "Tap_hint";
     static constexpr double SHOWN = 2.5;  // seconds, the last of which it fades
     static constexpr float TEXT_SIZE = 22;
+    static constexpr const char* NOT_ENOUGH_MONEY = "Not enough money";
 
     // Shows `text` (lines split by '\n') centred over a thing of width `over_width` at the
     // parent's origin, kept inside the screen.
-    static TapHint* show(engine::Node& parent, const std::string& text, float over_width);
+    static TapHint* show(engine::Node& parent, const std::string& text, float over_width,
+                         int layer = DEFAULT_LAYER);
+    static const int DEFAULT_LAYER;
 
     const std::string& text() const { return text_; }
     void process(double dt) override;
@@ -23,7 +26,7 @@ public:
     std::string display_text() const override { return text_; }
 
 private:
-    TapHint(std::string text, float over_width);
+    TapHint(std::string text, float over_width, int layer);
 
     std::string text_;
     float over_width_;

@@ -5,7 +5,9 @@
 #include "Managers/SoundManager.h"
 #include "Managers/UiPrefabs.h"
 #include "Managers/ZoneManager.h"
+#include "UI/Layers.h"
 #include "UI/ScreenOpeners.h"
+#include "UI/TapHint.h"
 #include "UI/Widgets.h"
 #include "engine/Log.h"
 
@@ -105,8 +107,12 @@ void compost_without_worker::place_over(engine::Vec2 building, float clear_top) 
 
 void compost_without_worker::_on_upgrade_button_pressed() {
     if (!price_) return;
-    if (!game_.Global->take_money(price_->silver, price_->gold, price_->gems))
-        return;  // the deny sound has played
+    if (!game_.Global->take_money(price_->silver, price_->gold, price_->gems)) {
+        // The deny sound has played; the button says why too.
+        TapHint::show(*upgrade_.button, TapHint::NOT_ENOUGH_MONEY, upgrade_.button->size().x,
+                      layers::ZONE_MENUS);
+        return;
+    }
     game_.SoundManager->play_build_sound();
     orvik::ZoneManager& zone = game_.zone_manager(zone_id_);
     if (plot_id_ == orvik::Global::PLOT_COMPOST)

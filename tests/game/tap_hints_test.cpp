@@ -2,6 +2,8 @@
 // says where the action is, and changes nothing else.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "Managers/Global.h"
 #include "Managers/ZoneManager.h"
 #include "ScreensFixture.h"
@@ -82,6 +84,23 @@ TEST_F(TapHints, ForSaleAndEmptyHeapSayWhatToDo) {
     game->FarmManager->add_compost();
     tap_plot(1);
     EXPECT_EQ(hint(1), nullptr) << "fertilised, it says nothing";
+}
+
+TEST_F(TapHints, AnUpgradeThePlayerCannotPaySaysSoOverItsButton) {
+    UI::open_build_menu_for_each_plot(*game);
+    frames();
+    const std::string button = "/root/World/Farm/compost/compost_without_worker/Board/Content/Upgrade_Button";
+    press(button);
+    frames();
+    auto* said = node_as<UI::TapHint>(button + "/" + UI::TapHint::NAME);
+    ASSERT_NE(said, nullptr);
+    EXPECT_EQ(said->text(), UI::TapHint::NOT_ENOUGH_MONEY);
+    // It stands over the darkened zone, where the player is looking.
+    auto order = game->tree().drawn_in_order();
+    auto at = [&](engine::Node* n) { return std::find(order.begin(), order.end(), n) - order.begin(); };
+    EXPECT_GT(at(said), at(node("/root/World/Farm/dark_BG_holder/UI_darken_BG")));
+    EXPECT_TRUE(draw().has_text(UI::TapHint::NOT_ENOUGH_MONEY));
+    EXPECT_FALSE(game->tree().get_nodes_in_group("plots_UI").empty()) << "the menus stay";
 }
 
 }  // namespace
