@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 
+#include "Chests/DailyCheck.h"
 #include "Managers/AchievementManager.h"
 #include "Managers/Game.h"
 #include "Managers/PlantDatabase.h"
@@ -289,6 +290,8 @@ void Global::decrease_ad_timers() {
 }
 
 void Global::summon_rewarded_chest() {
+    // One sound for the chest that every build-menu building now shows.
+    game_.SoundManager->play_chest_open_sound();
     summon_rewarded_chest_s.emit();
 }
 
@@ -317,14 +320,16 @@ void Global::connect_build_signals() {
 void Global::get_current_date() {
     current_date = game_.services().calendar->today();
     game_.SaveLoadManager->Load_date();
+    const Chests::DailyCheck check = Chests::daily_check(current_date, loaded_date);
     if (!current_date || !loaded_date) {
         engine::log_line("loaded date or current date is NULL");
-    } else if (current_date->day != loaded_date->day) {
+    } else if (check.new_day) {
         if (settings.review_flag == 0)
             open_Ask_forRew_UI();
         else
             open_daily_chest_UI();
     }
+    date_kept = check.to_store;
     game_.SaveLoadManager->Save_date();
 }
 

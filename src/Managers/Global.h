@@ -82,6 +82,9 @@ public:
     // The device's date at the daily check, and the one kept in "dt.frm".
     std::optional<engine::Date> current_date;
     std::optional<engine::Date> loaded_date;
+    // What "dt.frm" keeps after the check: today, or the later day already kept when the
+    // clock was set back.
+    std::optional<engine::Date> date_kept;
 
     PlayerData& get_player_data() { return player_data; }
     const PlayerData& get_player_data() const { return player_data; }

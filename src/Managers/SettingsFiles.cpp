@@ -31,7 +31,8 @@ void SaveLoadManager::Load_configure() {
 
 namespace {
 
-// "dt.frm": the date and time of the last daily check. Only "day" is used.
+// "dt.frm": the date and time of the last daily check. The check compares whole dates, so a
+// line counts only with its year, month and day.
 constexpr auto DATE_FIELDS = [] {
     using namespace engine::fields;
     using engine::Date;
@@ -43,7 +44,7 @@ constexpr auto DATE_FIELDS = [] {
 }  // namespace
 
 std::optional<nlohmann::ordered_json> SaveLoadManager::date_line() const {
-    const auto& d = game_.Global->current_date;
+    const auto& d = game_.Global->date_kept;
     if (!d) return std::nullopt;
     return DATE_FIELDS.to_json(*d);
 }
@@ -55,9 +56,10 @@ void SaveLoadManager::Load_date() {
     for (const auto& line : *lines) {
         engine::Date d;
         if (!line.contains("day")) continue;
-        bool day = false;  // the one field the daily check uses
-        DATE_FIELDS.with("day", [&](const auto& f) { day = f.take(line, d, where); });
-        if (!day) continue;
+        bool date = line.contains("year") && line.contains("month");
+        for (const char* key : {"year", "month", "day"})
+            DATE_FIELDS.with(key, [&](const auto& f) { date = date && f.take(line, d, where); });
+        if (!date) continue;
         DATE_FIELDS.read(line, d, where);
         game_.Global->loaded_date = d;  // the last such line counts
     }

@@ -8,6 +8,7 @@
 #include "Managers/SoundManager.h"
 #include "Managers/UiPrefabs.h"
 #include "Managers/ZoneManager.h"
+#include "UI/Ad_UI/Chest_rew_interactive.h"
 #include "UI/Assign_worker_UI.h"
 #include "UI/Factory_UI.h"
 #include "UI/Hire_UI/Hire_UI.h"
@@ -102,7 +103,10 @@ engine::Node* open_rewarded_chest_UI(orvik::Game& game) {
     return open_entry(game, "rewarded_chest_UI");
 }
 engine::Node* open_daily_chest_UI(orvik::Game& game) {
-    return open_entry(game, "chest_open_screen");
+    auto screen = game.UiPrefabs->instance_as<Ad_UI::Chest_rew_interactive>("chest_open_screen");
+    if (!screen) return nullptr;
+    screen->daily_reward_show();
+    return attach_screen(game, std::move(screen));
 }
 engine::Node* open_open_chest_UI(orvik::Game& game) {
     return open_entry(game, "chest_open_screen");

@@ -1,5 +1,6 @@
 #include "UI/ScreenTemplates.h"
 
+#include "UI/Ad_UI/Chest_rew_interactive.h"
 #include "UI/Factory_UI.h"
 #include "UI/InfoScreens.h"
 #include "UI/Item_Info.h"
@@ -7,6 +8,7 @@
 #include "UI/PlotMenuTemplates.h"
 #include "UI/Quest_UI/Quest_UI.h"
 #include "UI/Quest_UI/Quest_complete_UI.h"
+#include "UI/Rewarded_chest_UI.h"
 #include "UI/Save_transfer.h"
 #include "UI/Shop_UI.h"
 #include "UI/UI_darken_BG.h"
@@ -30,6 +32,8 @@ void register_screen_templates(orvik::TemplateRegistry& registry) {
     registry.set_template<Quest_UI::Quest_UI>("UI/Quest_UI/Quest_UI");
     registry.set_template<Quest_UI::Item_button>("UI/Quest_UI/Item_button");
     registry.set_template<Quest_UI::Quest_complete_UI>("UI/Quest_UI/Quest_complete_UI");
+    registry.set_template<Rewarded_chest_UI>("UI/Rewarded_chest_UI");
+    registry.set_template<Ad_UI::Chest_rew_interactive>("UI/Ad_UI/Chest_rew_interactive");
     register_plot_menu_templates(registry);
     register_factory_templates(registry);
     register_worker_templates(registry);

@@ -114,10 +114,10 @@ TEST_F(GlobalTest, DailyCheckOnANewDayAsksForTheReviewFirst) {
     EXPECT_EQ(questions(), 1);
     game().on_focus_regained();  // the same day again
     EXPECT_EQ(questions(), 1);
-    calendar_.set({2026, 4, 4});  // only the day of the month counts
+    calendar_.set({2026, 4, 4});  // a month later on the same day number is a new day
     game().on_focus_regained();
-    EXPECT_EQ(questions(), 1);
-    calendar_.set({2026, 4, 5});
+    EXPECT_EQ(questions(), 2);
+    calendar_.set({2026, 4, 3});  // a clock set back brings nothing
     game().on_focus_regained();
     EXPECT_EQ(questions(), 2);
 }

@@ -23,6 +23,7 @@ const std::map<std::string, int> RANK = {
     {"plants", 3},
     {"Quests", 3},
     {"Client_Worker_nodes", 3},
+    {"Chests", 3},
     {"Managers", 4},
     {"UI", 5},
     {"Plot_nodes", 6},

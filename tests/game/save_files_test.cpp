@@ -235,7 +235,9 @@ TEST(SaveFiles, LastSettingsAndDateLinesCount) {
     auto store = engine::make_memory_file_store();
     store->write("cfg.frm",
                  "{\"sfx\": false, \"tutorial_stage\": 3}\n{\"sfx\": true, \"tutorial_stage\": 7.0}\n");
-    store->write("dt.frm", "{\"day\": 4}\n{\"day\": 40}\n{\"day\": 9, \"month\": 2}\n");
+    store->write("dt.frm",
+                 "{\"year\": 2026, \"month\": 1, \"day\": 4}\n{\"day\": 40}\n{\"day\": 5}\n"
+                 "{\"year\": 2026, \"month\": 2, \"day\": 9}\n");
     TestGame g(store.get());
     EXPECT_TRUE(g->Global->settings.sfx);
     EXPECT_EQ(g->Global->settings.tutorial_stage, 7);
