@@ -3,6 +3,7 @@
 #include "Managers/Game.h"
 #include "Managers/Global.h"
 #include "Managers/SoundManager.h"
+#include "Managers/Tutorial.h"
 #include "Managers/WorkersManager.h"
 #include "Managers/ZoneManager.h"
 #include "Plot_nodes/worker_post.h"
@@ -92,7 +93,7 @@ bool compost::tap_heap() {
     ZoneManager* m = manager();
     if (!m) return false;
     game_.SoundManager->play_shov_sound();
-    // The tutorial's compost step hooks in here once the tutorial is in.
+    game_.Global->tutorial.on(TutorialEvent::CompostTapped);
     m->add_compost();
     m->check_workers_on_command();
     _bump_scale();

@@ -1,7 +1,9 @@
 #include "Buildings/tavern.h"
 
 #include "Managers/Game.h"
+#include "Managers/Global.h"
 #include "Managers/SoundManager.h"
+#include "Managers/Tutorial.h"
 #include "Plot_nodes/Art.h"
 #include "UI/ScreenOpeners.h"
 
@@ -17,7 +19,7 @@ void tavern::ready() {
 
 bool tavern::tap_tavern() {
     if (!is_visible_in_tree()) return false;
-    // The tutorial's hiring step hooks in here.
+    game_.Global->tutorial.on(TutorialEvent::TavernTapped);
     game_.SoundManager->play_click_sound();
     UI::open_hire_menu(game_);
     return true;

@@ -14,6 +14,7 @@
 #include "UI/ScreenOpeners.h"
 #include "UI/ScreenTemplates.h"
 #include "UI/SoundPlayers.h"
+#include "UI/Tutorial/tutorial_panel.h"
 #include "UI/UI_darken_BG.h"
 #include "UI/build_menu_opener.h"
 #include "Workers/WorkerFigures.h"
@@ -57,6 +58,7 @@ void GameWorld::furnish_world() {
             building->make_child<UI::build_menu_opener>(game_);
     }
     if (auto* ui = world->ui(); ui && !ui->find_child("HUD")) ui->make_child<UI::HUD>(game_);
+    if (!world->find_child("tutorial_panel")) world->make_child<UI::Tutorial::tutorial_panel>(game_);
 }
 
 void GameWorld::discard_world() {

@@ -246,6 +246,7 @@ public:
     Tutorial tutorial;
     int get_tutorial_stage() const { return settings.tutorial_stage; }
     void set_tutorial_stage(int stage) { tutorial.set_stage(static_cast<TutorialStage>(stage)); }
+    void set_all_tut_invisible() { tutorial.set_all_tut_invisible(); }
 
     // --- screen openers (bodies in GlobalScreens.cpp, owned by the screens code) ---
     void open_levelup_UI(int level);

@@ -60,6 +60,7 @@ void Global::register_operations(Operations& ops) {
     bind("refuse_rewarded", &Global::refuse_rewarded);
     bind("get_tutorial_stage", &Global::get_tutorial_stage);
     bind("set_tutorial_stage", &Global::set_tutorial_stage);
+    bind("set_all_tut_invisible", &Global::set_all_tut_invisible);
 }
 
 }  // namespace orvik

@@ -6,6 +6,7 @@
 #include "Managers/PlantDatabase.h"
 #include "Managers/QuestManager.h"
 #include "Managers/SoundManager.h"
+#include "Managers/Tutorial.h"
 #include "Managers/WorkersManager.h"
 #include "Managers/ZoneManager.h"
 #include "engine/Log.h"
@@ -135,7 +136,7 @@ bool ZoneManager::harvest_crop(int plot_ID, int quant_multiplier) {
         return false;
     }
     ach_harvest_crop_for_achievement.emit(AchievementManager::ACH_CROPS, quant_multiplier);
-    // The tutorial's harvest step (farm only) hooks in here once the tutorial is in.
+    if (facts().tutorial) game_.Global->tutorial.on(TutorialEvent::FarmHarvested);
     int quantity =
         game_.InventoryManager->random_quant(crop->product_quantity_min, crop->product_quantity_max);
     int total = quantity * quant_multiplier;

@@ -224,7 +224,7 @@ bool PlotNode::tap_plot() {
     const plotData* p = record();
     if (!p) return false;
     if (p->plot_state == PLOT_STATE::PLANTED) {
-        // The tutorial's fertilising step (farm, stage 8) hooks in here once the tutorial is in.
+        if (zone_facts(zone_ID).tutorial) game_.Global->tutorial.on(TutorialEvent::PlantedPlotTapped);
         manager()->add_compost_to_plot(plot_ID);
         game_.SoundManager->play_shov_sound();
         if (const plotData* still = record(); still && still->plot_state == PLOT_STATE::PLANTED)

@@ -5,6 +5,7 @@
 #include "Managers/Game.h"
 #include "Managers/Global.h"
 #include "Managers/SoundManager.h"
+#include "Managers/Tutorial.h"
 #include "Managers/WorldObjects.h"
 #include "Managers/ZoneManager.h"
 #include "UI/Layers.h"
@@ -77,7 +78,7 @@ void buy_plot_ui::check_for_availability() {
 void buy_plot_ui::_on_buy_button_pressed() {
     const orvik::Price p = price_value_;
     if (game_.Global->do_we_have_enough_money(p.silver, p.gold, p.gems)) {
-        // The tutorial's buying step hooks in here.
+        game_.Global->tutorial.on(orvik::TutorialEvent::PlotBought);
         game_.SoundManager->play_build_sound();
         destroy_self();
     }
@@ -94,6 +95,8 @@ ocuppied_plot::ocuppied_plot(orvik::Game& game) : PlotMenu(game, "ocuppied_plot"
     plant_section_->position = {PAD, PAD};
     add_icon_button(*plant_section_, "Plant_Button", "🌱", "Plant", {0, 0, HALF_W, THUMB})
         ->pressed.connect(*this, "_on_plant_button_pressed", [this] { _on_plant_button_pressed(); });
+    add_picture(*plant_section_, "tut_plant_pointer", "👈", {HALF_W - 60, 18, 60, 60})
+        ->set_visible(game.Global->tutorial.shows(orvik::TutorialMark::PlotPlantPointer));
 
     sell_section_ = board_->make_child<engine::Control>("Sell_section", engine::Vec2{HALF_W, THUMB});
     sell_section_->position = {PAD, PAD};
@@ -159,7 +162,7 @@ void ocuppied_plot::_on_sell_button_pressed() {
 
 void ocuppied_plot::_on_plant_button_pressed() {
     game_.SoundManager->play_click_sound();
-    // The tutorial's planting step hooks in here.
+    game_.Global->tutorial.on(orvik::TutorialEvent::PlotPlantPressed);
     close_all_UI_for_plots(game_);
     open_plant_menu(game_, zone_id_, plot_id_);
 }

@@ -13,6 +13,7 @@
 #include "Managers/ZoneManager.h"
 #include "UI/ScreenOpeners.h"
 #include "UI/Style.h"
+#include "UI/Tutorial/ScreenTips.h"
 #include "UI/Widgets.h"
 #include "UI/shop_box.h"
 
@@ -50,6 +51,7 @@ Shop_UI::Shop_UI(orvik::Game& game) : Screen("Shop_UI", "UI/Shop_UI"), game_(gam
     client_button_->pressed.connect(*this, "_on_Client_button_pressed",
                                     [this] { _on_Client_button_pressed(); });
     client_anim_ = client_button_->make_child<engine::AnimationPlayer>("New Anim");
+    Tutorial::add_quest_pointer(game, *client_button_);
     engine::Button* cb = client_button_;
     client_anim_->add(
         "New Anim", 1.0, [cb](double t) { cb->position.y = 100 - static_cast<float>(6 * t * (1 - t) * 4); },
@@ -186,7 +188,7 @@ std::vector<shop_box*> Shop_UI::boxes() const {
 }
 
 void Shop_UI::ready() {
-    // The tutorial's hint for sending goods hooks in here.
+    sell_tip_ = Tutorial::add_sell_tip(game_, *this);
     game_.Global->connect_travel_UI_update(*this);
     game_.Global->connect_ShopUI_add_box_signal(*this);
     game_.Global->connect_reopen_shop_signal(*this);
@@ -227,7 +229,7 @@ void Shop_UI::update_est_income() {
         x += 142;
     }
     show_send_button();
-    // The tutorial switches its two sending hints here.
+    if (sell_tip_) Tutorial::follow_marks(*sell_tip_, check_if_items_selected());
 }
 
 void Shop_UI::update_autosell_labels() {

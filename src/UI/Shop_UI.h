@@ -105,6 +105,7 @@ private:
     std::array<engine::Label*, 3> income_labels_{};
     engine::Label* title_ = nullptr;
     engine::Button* client_button_ = nullptr;
+    engine::Node* sell_tip_ = nullptr;  // the tutorial's, at its selling lesson
     engine::AnimationPlayer* client_anim_ = nullptr;
 };
 

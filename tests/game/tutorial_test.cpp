@@ -3,11 +3,14 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+#include <utility>
 #include <vector>
 
 #include "GlobalFixture.h"
 #include "Managers/QuestManager.h"
 #include "Managers/SaveLoadManager.h"
+#include "Managers/ZoneManager.h"
 
 namespace orvik::testing {
 namespace {
@@ -77,8 +80,8 @@ TEST_F(TutorialTest, AFinishedFirstQuestMovesTheQuestStageOnAtTheStart) {
 }
 
 TEST_F(TutorialTest, SkippingEndsItForGoodAtAnyStage) {
-    for (S from : {S::AnswerGameService, S::BuyPlot, S::WaitForClient, S::SkipToFinish}) {
-        g().settings.tutorial_stage = int(from);
+    for (int stage = 0; stage <= int(S::SkipToFinish); ++stage) {
+        g().settings.tutorial_stage = stage;
         EXPECT_TRUE(tutorial().skip_offered());
         tutorial().skip();
         EXPECT_TRUE(tutorial().over());
@@ -108,6 +111,123 @@ TEST_F(TutorialTest, MarksShowAtTheirStagesOnly) {
     std::vector<int> gather;
     for (int s = 1; s <= 20; ++s) gather.push_back(s);
     EXPECT_EQ(shown_at(TutorialMark::GatherPointer), gather);
+}
+
+TEST_F(TutorialTest, TheLessonsMoveOnOnlyByTheirOwnActionsAndPayTheirGifts) {
+    struct Case {
+        E event;
+        S from, to;
+        long long gift;
+    };
+    const Case cases[] = {
+        {E::GameServiceAnswered, S::AnswerGameService, S::OpenMenuToBuild, 0},
+        {E::PlotBought, S::BuyPlot, S::OpenMenuToPlant, 0},
+        {E::PlotPlantPressed, S::PressPlant, S::ChooseCrop, 0},
+        {E::CropPlanted, S::ChooseCrop, S::TapCompost, 0},
+        {E::PlantedPlotTapped, S::Fertilise, S::VisitTavern, 0},
+        {E::TavernTapped, S::VisitTavern, S::HireWorker, 200},
+        {E::WorkerHired, S::HireWorker, S::PlaceWorker, 0},
+        {E::WorkerPlaceChosen, S::PlaceWorker, S::AssignWorker, 0},
+        {E::WorkerAssigned, S::AssignWorker, S::OpenMenuForFactory, 0},
+        {E::FarmHarvested, S::Harvest, S::SellGoods, 0},
+        {E::GoodsSent, S::SellGoods, S::WaitForClient, 0},
+        {E::ClientButtonPressed, S::OpenClient, S::FinishQuest, 0},
+        {E::QuestRewardClosed, S::FinishQuest, S::ReadLastTip, 0},
+        {E::TipButtonPressed, S::ReadLastTip, S::OpenMenuToFinish, 0},
+        // Not their stage: nothing moves, nothing is paid.
+        {E::TavernTapped, S::HireWorker, S::HireWorker, 0},
+        {E::TipButtonPressed, S::OpenMenuToBuild, S::OpenMenuToBuild, 0},
+        {E::FarmHarvested, S::SellGoods, S::SellGoods, 0},
+        {E::ShopTapped, S::WaitForClient, S::WaitForClient, 0},  // no client has come yet
+    };
+    for (const Case& c : cases) {
+        tutorial().set_stage(c.from);
+        long long silver = g().player_data.silver;
+        EXPECT_EQ(tutorial().on(c.event), c.from != c.to) << int(c.from);
+        EXPECT_EQ(tutorial().stage(), c.to) << int(c.from);
+        EXPECT_EQ(g().player_data.silver - silver, c.gift) << int(c.from);
+    }
+    // Once a client has come, a tap on a shop moves the quest lesson on.
+    tutorial().set_stage(S::WaitForClient);
+    tutorial().on(E::ClientArrived);
+    EXPECT_TRUE(tutorial().on(E::ShopTapped));
+    EXPECT_EQ(tutorial().stage(), S::OpenClient);
+}
+
+TEST_F(TutorialTest, TheBothGiftsDoubleWhileTheMoneyBoosterRuns) {
+    g().use_token(Global::TOKEN_DOUBLE_MONEY);
+    for (auto [from, event, gift] : {std::tuple{S::VisitTavern, E::TavernTapped, 400LL},
+                                     std::tuple{S::OpenMenuForFactory, E::BuildBuildingTapped, 1400LL}}) {
+        tutorial().set_stage(from);
+        long long silver = g().player_data.silver;
+        tutorial().on(event);
+        EXPECT_EQ(g().player_data.silver - silver, gift);
+    }
+}
+
+TEST_F(TutorialTest, TheCompostLessonNeedsThreeInTheHeapBeforeTheTap) {
+    ZoneManager& farm = game().zone_manager(Tutorial::zone());
+    tutorial().set_stage(S::TapCompost);
+    farm.compost = 2;
+    EXPECT_FALSE(tutorial().on(E::CompostTapped));
+    farm.compost = 3;
+    EXPECT_TRUE(tutorial().on(E::CompostTapped));
+    EXPECT_EQ(tutorial().stage(), S::Fertilise);
+}
+
+TEST_F(TutorialTest, PlantingInTheLessonTakesOneFromAFullHeap) {
+    ZoneManager& farm = game().zone_manager(Tutorial::zone());
+    for (auto [before, after] : {std::pair{26, 25}, std::pair{25, 25}, std::pair{0, 0}}) {
+        tutorial().set_stage(S::ChooseCrop);
+        farm.compost = before;
+        tutorial().on(E::CropPlanted);
+        EXPECT_EQ(farm.compost, after) << before;
+    }
+}
+
+TEST_F(TutorialTest, ABuiltFarmFactoryJumpsPastTheFactoryLessonWithoutItsGift) {
+    game().zone_manager(Tutorial::zone()).factory_level = 0;
+    tutorial().set_stage(S::AssignWorker);
+    const long long silver = g().player_data.silver;
+    tutorial().on(E::WorkerAssigned);
+    EXPECT_EQ(tutorial().stage(), S::OpenMenuForBoosters);
+    tutorial().on(E::BuildBuildingTapped);
+    EXPECT_EQ(g().player_data.silver, silver) << "no 700 silver";
+}
+
+TEST_F(TutorialTest, TheQuestLessonWaitsForLevelThreeAndJumpsOnceTheFirstQuestIsIn) {
+    tutorial().set_stage(S::WaitForClient);
+    EXPECT_EQ(tutorial().holder_element(), nullptr) << "nothing below level 3";
+    g().player_data.level = 3;
+    tutorial().on(E::LevelUp);
+    EXPECT_STREQ(tutorial().holder_element(), "tut_UI9");
+    game().QuestManager->quests_complete.set("3", true);
+    tutorial().set_stage(S::WaitForClient);
+    EXPECT_EQ(tutorial().stage(), S::ReadLastTip);
+}
+
+TEST_F(TutorialTest, EachStageShowsItsHolderElement) {
+    std::vector<std::pair<int, std::string>> shown;
+    g().player_data.level = 3;
+    for (int s = 0; s <= 25; ++s) {
+        g().settings.tutorial_stage = s;
+        if (const char* e = tutorial().holder_element()) shown.emplace_back(s, e);
+    }
+    const std::vector<std::pair<int, std::string>> expected = {
+        {1, "tut_UI"},
+        {3, "tut_pointer_buy_plot"},
+        {4, "tut_UI2"},
+        {7, "tut_UI3"},
+        {8, "tut_pointer_fertilize"},
+        {9, "tut_UI4"},
+        {13, "tut_UI6"},
+        {15, "tut_UI7"},
+        {19, "tut_UI5"},
+        {20, "tut_UI9"},
+        {23, "tut_UI11"},
+        {24, "tut_UI12"},
+    };
+    EXPECT_EQ(shown, expected);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "Managers/QuestManager.h"
 #include "Managers/UiPrefabs.h"
 #include "UI/Style.h"
+#include "UI/Tutorial/ScreenTips.h"
 #include "UI/Widgets.h"
 
 namespace UI::Quest_UI {
@@ -90,7 +91,7 @@ void Quest_UI::init() {
 }
 
 void Quest_UI::ready() {
-    // The tutorial's hint on this screen hooks in here.
+    Tutorial::add_quest_tip(game_, *this);
     game_.QuestManager->connect_signal_to_quest_UI(*this);
 }
 

@@ -4,6 +4,7 @@
 #include "Managers/Global.h"
 #include "Managers/PlantDatabase.h"
 #include "Managers/SoundManager.h"
+#include "Managers/Tutorial.h"
 #include "Managers/ZoneManager.h"
 #include "UI/MenuParts.h"
 #include "UI/ScreenOpeners.h"
@@ -27,6 +28,9 @@ plant_button::plant_button(orvik::Game& game) : Control("plant_button", {WIDTH, 
     price_->position = {WIDTH - 226 - 16, (HEIGHT - 50) / 2 - 2};
     lock_label_ = button_->make_child<engine::Label>("Label", "🔒", engine::Vec2{60, 60});
     lock_label_->position = {WIDTH - 80, 20};
+    tut_plant_pointer_ = button_->make_child<engine::Picture>("tut_plant_pointer", "👈", engine::Vec2{64, 64});
+    tut_plant_pointer_->position = {WIDTH - 226 - 16 - 70, (HEIGHT - 64) / 2};
+    tut_plant_pointer_->set_visible(false);
 }
 
 void plant_button::init_button(const std::string& p_ID, orvik::Zone z_ID, int pl_ID) {
@@ -40,7 +44,7 @@ void plant_button::init_button(const std::string& p_ID, orvik::Zone z_ID, int pl
         queue_free();
         return;
     }
-    // The tutorial's pointer at this row hooks in here.
+    tut_plant_pointer_->set_visible(game_.Global->tutorial.shows(orvik::TutorialMark::CropPointer));
     silver_ = plant->base_cost_silver;
     gold_ = plant->base_cost_gold;
     gems_ = plant->base_cost_gems;
@@ -81,7 +85,7 @@ void plant_button::_on_plant_button_pressed() {
         game_.SoundManager->play_deny_sound();
     } else if (game_.Global->take_money(silver_, gold_, gems_)) {
         game_.SoundManager->play_click_sound();
-        // The tutorial's seeding step hooks in here.
+        game_.Global->tutorial.on(orvik::TutorialEvent::CropPlanted);
         game_.Global->plant_crop(zone_id_, plot_id_, plant_id_);
     }
     // Paid or not, the menu goes: the deny sound has told the player why.

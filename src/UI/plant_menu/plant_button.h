@@ -47,6 +47,7 @@ private:
     engine::Picture* picture_ = nullptr;
     engine::Label* name_ = nullptr;
     engine::Label* lock_label_ = nullptr;
+    engine::Picture* tut_plant_pointer_ = nullptr;
     PriceRow* price_ = nullptr;
 };
 
