@@ -13,17 +13,17 @@ namespace {
 constexpr engine::Color TIP_FILL{255, 248, 225, 245};
 constexpr engine::Color TIP_BORDER{222, 120, 40, 255};
 constexpr engine::Color TEXT = engine::theme::text_dark;
-constexpr float TEXT_SIZE = 34;
+constexpr float TEXT_SIZE = 32;
 
 // Tut_1 ... Tut_12. Each says what to tap next, in a phone-sized sentence or two.
 constexpr const char* TIP_TEXTS[Tutorial_UI::TEXTS] = {
     "Welcome to your farm! Tap the Menu house at the top to start.",
-    "Your first field! Tap Menu again, then Build, to plant on it.",
+    "Your field is being built! Tap the dark grass to close Build mode, then tap Menu and Build to plant.",
     "Compost makes crops grow faster. Tap the compost heap a few times to fill it.",
-    "Workers do the tapping for you. Visit the Tavern: here are 200 silver to hire one!",
+    "Workers do the tapping for you. Visit the Tavern and get 200 silver to hire one!",
     "Your harvest is in the barn. Tap the Shop to sell it.",
-    "Time for a factory! Tap Menu: here are 700 silver to build one.",
-    "Boosters speed things up, and you just got one. Tap Menu to try it.",
+    "Time for a factory! Tap Menu and get 700 silver to build one.",
+    "You got a booster: it speeds things up! Tap the dark grass to leave Build mode, then tap Menu.",
     "Tap your goods to mark them, then send the cart off.",
     "A customer comes to your shop with a quest. When they arrive, tap the Shop.",
     "Bring the customer what they ask for, then tap the Shop to hand it in.",
@@ -43,9 +43,10 @@ Tutorial_UI::Tutorial_UI(orvik::Game& game, std::string name, int tut_stage)
     auto* card = make_child<engine::Panel>("Panel", engine::Vec2{AREA.w, AREA.h}, TIP_FILL);
     card->border_color = TIP_BORDER;
     card->border_width = 4;
-    card->blocks_taps = true;  // a tap on the panel is not a tap on the field under it
+    // Only its button answers: a tap beside it reaches the dark grass or the field under it.
+    card->blocks_taps = false;
     add_picture(*card, "Farmer", "🧑‍🌾", {20, 24, 110, 110});
-    card->make_child<TextBlock>("Text", text(tut_stage), engine::Vec2{AREA.w - 170, 180}, TEXT_SIZE, TEXT)
+    card->make_child<TextBlock>("Text", text(tut_stage), engine::Vec2{AREA.w - 170, 190}, TEXT_SIZE, TEXT)
         ->position = {150, 24};
     button_ = add_button(*card, "Button", "Got it", {AREA.w - 240, AREA.h - 116, 220, 96});
     button_->pressed.connect(*this, "_on_Button_pressed", [this] { _on_Button_pressed(); });
