@@ -117,8 +117,11 @@ void build_menu::ready() {
     show_tutorial_pointers();
     if (game_.Global->tutorial.skip_offered()) skip_->set_visible(true);
     // At the tutorial's last stage the control is how it ends, not a way out of it.
-    skip_->set_text(game_.Global->tutorial.at(orvik::TutorialStage::SkipToFinish) ? "Finish tutorial"
-                                                                                  : "Skip tutorial");
+    if (game_.Global->tutorial.at(orvik::TutorialStage::SkipToFinish)) {
+        skip_->set_text("Finish tutorial");
+        skip_->normal_look = {engine::theme::button_fill, engine::theme::text_light,
+                              engine::theme::button_border};
+    }
     // 3: the zones open with the level; the farm is always open.
     int level = game_.Global->player_data.level;
     for (const orvik::ZoneFacts& zone : orvik::zones()) {

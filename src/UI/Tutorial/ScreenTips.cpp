@@ -37,7 +37,7 @@ void follow_marks(engine::Node& sell_tip, bool anything_marked) {
 }
 
 engine::Node* add_quest_pointer(orvik::Game& game, engine::Node& client_button) {
-    auto* pointer = add_picture(client_button, "tut_quest", "👈", {220, 16, 64, 64});
+    auto* pointer = add_picture(client_button, "tut_quest", "👈", {232, 20, 56, 56});
     pointer->set_visible(game.Global->tutorial.shows(orvik::TutorialMark::QuestPointer));
     return pointer;
 }

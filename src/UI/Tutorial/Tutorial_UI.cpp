@@ -27,8 +27,8 @@ constexpr const char* TIP_TEXTS[Tutorial_UI::TEXTS] = {
     "Tap your goods to mark them, then send the cart off.",
     "A customer comes to your shop with a quest. When they arrive, tap the Shop.",
     "Bring the customer what they ask for, then tap the Shop to hand it in.",
-    "Great job! Quests unlock new crops. Keep growing your farm!",
-    "You know it all now! Tap Menu one last time to finish the tutorial.",
+    "Great job! Each quest you finish unlocks a new crop. Tap Got it to go on.",
+    "You know it all now! Tap Menu, then Finish tutorial at the bottom.",
 };
 }  // namespace
 
@@ -48,7 +48,7 @@ Tutorial_UI::Tutorial_UI(orvik::Game& game, std::string name, int tut_stage)
     add_picture(*card, "Farmer", "🧑‍🌾", {20, 24, 110, 110});
     card->make_child<TextBlock>("Text", text(tut_stage), engine::Vec2{AREA.w - 170, 190}, TEXT_SIZE, TEXT)
         ->position = {150, 24};
-    button_ = add_button(*card, "Button", "Got it", {AREA.w - 240, AREA.h - 116, 220, 96});
+    button_ = add_button(*card, "Button", "Got it", {AREA.w - 240, AREA.h - 104, 220, 88});
     button_->pressed.connect(*this, "_on_Button_pressed", [this] { _on_Button_pressed(); });
     set_visible(false);
 }
