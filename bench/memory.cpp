@@ -147,6 +147,11 @@ void BM_WindowMemoryTenMinutesOfPlay(benchmark::State& state) {
         VirtualDisplay display;
         if (!display.ok()) return state.SkipWithError("no X display and no Xvfb to make one");
         const fs::path log = dir.path / "window.log";
+        // The random clicks reach the build menu's Save file screen, which exports into the
+        // home folder: that is the run's own.
+        const fs::path home = dir.path / "home";
+        fs::create_directories(home);
+        setenv("HOME", home.c_str(), 1);
         bench::ChildProcess app(
             {ORVIK_APP_BIN, "--user-dir", user.string(), "--quit-after", std::to_string(int(seconds) + 5)},
             log.string());

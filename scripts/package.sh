@@ -36,6 +36,11 @@ export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
 [ -s "$dir/first.png" ] || { echo "check: the installed game drew no frame" >&2; exit 1; }
 echo 'expect player_data.silver 300' | "$bin/orvik-sim" --memory 2>"$dir/sim.log" >/dev/null ||
   { cat "$dir/sim.log"; echo "check: the installed driver did not play" >&2; exit 1; }
+# The whole save through one file, as a player carries it to another machine.
+"$bin/orvik" --user-dir "$dir/user" --export "$dir/save.json" >/dev/null 2>"$dir/export.log" &&
+  "$bin/orvik" --user-dir "$dir/other" --import "$dir/save.json" >/dev/null 2>"$dir/import.log" &&
+  cmp -s "$dir/user/pd.frm" "$dir/other/pd.frm" ||
+  { cat "$dir/export.log" "$dir/import.log"; echo "check: the installed game's save did not go through one file" >&2; exit 1; }
 mv "$dir/root/usr/share/orvik" "$dir/data-away"
 if "$bin/orvik" --user-dir "$dir/user2" --exit-after-first-frame >/dev/null 2>&1 ||
   echo quit | "$bin/orvik-sim" --memory >/dev/null 2>&1; then
