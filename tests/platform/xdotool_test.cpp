@@ -74,12 +74,16 @@ void stop(pid_t pid) {
     waitpid(pid, nullptr, 0);
 }
 
-// A display number no X server holds yet.
-int free_display() {
-    for (int n = 90; n < 140; ++n)
+// A display number no X server holds yet. Test runs of several build trees share the machine,
+// so each starts its search at a place of its own, and a lost race is seen by the caller.
+int free_display(int skip) {
+    const int first = 100 + static_cast<int>(getpid() % 300);
+    for (int i = skip; i < 300; ++i) {
+        const int n = 100 + (first - 100 + i) % 300;
         if (!fs::exists("/tmp/.X11-unix/X" + std::to_string(n)) &&
             !fs::exists("/tmp/.X" + std::to_string(n) + "-lock"))
             return n;
+    }
     return -1;
 }
 
@@ -131,18 +135,31 @@ protected:
 
 TEST_F(XdotoolSession, ClicksOpenBuildModeAndBuyTheFirstPlot) {
     if (!have("Xvfb") || !have("xdotool")) GTEST_SKIP() << "Xvfb or xdotool is not installed";
-    const int n = free_display();
-    if (n < 0) GTEST_SKIP() << "no free X display number";
-    const std::string display = ":" + std::to_string(n);
-    xvfb_ = spawn({"/usr/bin/env", "Xvfb", display, "-screen", "0", "1080x1920x24", "-nolisten", "tcp"}, {});
-    ASSERT_GT(xvfb_, 0);
-    // Its socket shows before it takes clients; on a busy machine only an answer tells.
-    bool up = false;
-    for (int i = 0; i < 100 && !up; ++i) {
-        up = run("DISPLAY=" + display + " xdotool getdisplaygeometry 2>/dev/null").has_value();
-        if (!up) std::this_thread::sleep_for(100ms);
+    // Another run may take the same free number at the same moment: then our Xvfb exits, and the
+    // answer came from theirs, which can go away under us. Only a server of our own counts.
+    std::string display;
+    for (int attempt = 0; attempt < 5 && display.empty(); ++attempt) {
+        const int n = free_display(attempt);
+        if (n < 0) GTEST_SKIP() << "no free X display number";
+        const std::string candidate = ":" + std::to_string(n);
+        xvfb_ = spawn({"/usr/bin/env", "Xvfb", candidate, "-screen", "0", "1080x1920x24", "-nolisten", "tcp"},
+                      {});
+        ASSERT_GT(xvfb_, 0);
+        // Its socket shows before it takes clients; on a busy machine only an answer tells.
+        bool up = false;
+        for (int i = 0; i < 100 && !up; ++i) {
+            up = run("DISPLAY=" + candidate + " xdotool getdisplaygeometry 2>/dev/null").has_value();
+            if (!up) std::this_thread::sleep_for(100ms);
+        }
+        const pid_t gone = waitpid(xvfb_, nullptr, WNOHANG);
+        if (up && gone == 0) {
+            display = candidate;
+        } else {
+            if (gone != xvfb_) stop(xvfb_);
+            xvfb_ = -1;
+        }
     }
-    if (!up) GTEST_SKIP() << "Xvfb did not start on " << display;
+    if (display.empty()) GTEST_SKIP() << "Xvfb did not start on a display of its own";
 
     dir_ = fs::temp_directory_path() / ("orvik-xdotool-" + std::to_string(getpid()));
     fs::create_directories(dir_);
