@@ -1,5 +1,6 @@
 #pragma once
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -54,10 +55,12 @@ public:
     engine::FixedCalendar& calendar() { return calendar_; }
     engine::RecordingUrlOpener& urls() { return urls_; }
 
-    // Closes the game as the app does and starts a new one on the same files.
-    void restart() {
+    // Closes the game as the app does and starts a new one on the same files; `while_closed`
+    // runs in between, as a player's or a device's change to the files or the clock would.
+    void restart(const std::function<void()>& while_closed = {}) {
         game_->on_quit();
         game_.reset();
+        if (while_closed) while_closed();
         start();
     }
 

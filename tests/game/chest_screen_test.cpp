@@ -200,14 +200,13 @@ TEST_F(ChestTest, TheDailyCheckComparesWholeDatesAndNeverGivesADayTwice) {
 TEST_F(ChestTest, AMissingStoredDateGivesNothingAndIsStoredForNextTime) {
     // Starts on a store whose "dt.frm" is as given (none: lost), a day after the last check.
     auto start_with_date_file = [this](const char* content, engine::Date today) {
-        game->on_quit();
-        game.reset();
-        if (content)
-            files().write("dt.frm", content);
-        else
-            files().remove("dt.frm");
-        calendar.set(today);
-        start();
+        game.restart([&] {
+            if (content)
+                files().write("dt.frm", content);
+            else
+                files().remove("dt.frm");
+            calendar.set(today);
+        });
         frames(1);
     };
     global().settings.review_flag = 1;
