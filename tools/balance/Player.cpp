@@ -120,9 +120,11 @@ bool Player::tap_heap(Zone zone) {
     auto* heap = dynamic_cast<orvik::Buildings::compost*>(game_.tree().get_node(path));
     if (!heap) return false;
     ++taps_;
-    const int before = game_.zone_manager(zone).compost;
+    // A worker may fertilise with the new unit at once, so the stock tells nothing: only a full
+    // heap refuses.
+    const bool room = game_.zone_manager(zone).compost < orvik::ZoneManager::MAX_COMPOST;
     heap->tap_heap();
-    return game_.zone_manager(zone).compost > before;
+    return room;
 }
 
 // A tap on the shop while the quest's goods are all in hands it in.
@@ -161,10 +163,16 @@ void Player::replant(Zone zone) {
         if (!wanted.empty()) want = wanted[next_wanted++ % wanted.size()];
         if (!want || !afford(seed_price(*want))) want = best_crop(zone, p.fence_type, true);
         if (!want) continue;
-        // A crop in its first stage loses little (a worker fertilises it again at once).
-        const bool fresh = (p.plot_state == PLOT_STATE::PLANTED || p.plot_state == PLOT_STATE::FERTILIZED) &&
-                           p.plant_stage == 1;
-        if (p.plot_state == PLOT_STATE::CAN_PLANT || (fresh && p.plant_ID != want->plant_ID)) {
+        // A crop in its first stage loses little (a worker fertilises it again at once); one the
+        // quest does not want goes at any stage when the quest wants another.
+        const bool growing = p.plot_state == PLOT_STATE::PLANTED || p.plot_state == PLOT_STATE::FERTILIZED;
+        const bool for_the_quest = std::find(wanted.begin(), wanted.end(), want) != wanted.end();
+        bool current_wanted = false;
+        for (const orvik::plant_resource* c : wanted)
+            current_wanted = current_wanted || c->plant_ID == p.plant_ID;
+        const bool replace = growing && p.plant_ID != want->plant_ID &&
+                             (p.plant_stage == 1 || (for_the_quest && !current_wanted));
+        if (p.plot_state == PLOT_STATE::CAN_PLANT || replace) {
             if (p.plot_state != PLOT_STATE::CAN_PLANT) {
                 ++taps_;
                 game_.Global->sell_crop(zone, p.ID);
@@ -179,10 +187,17 @@ void Player::replant(Zone zone) {
 // Compost for every plot that waits for it, then a tap on each.
 void Player::fertilise(Zone zone) {
     orvik::ZoneManager& m = game_.zone_manager(zone);
+    // Plots' workers fertilise from the heap between the looks: a unit each for the seconds to
+    // the next look, and a full heap when that is a minute or more away.
     int waiting = 0;
-    for (const orvik::plotData& p : m.farm_plots)
+    int workers = 0;
+    for (const orvik::plotData& p : m.farm_plots) {
         if (p.plot_state == PLOT_STATE::PLANTED) ++waiting;
-    for (int i = 0; i < MOST_TAPS_ON_THE_HEAP && m.compost < waiting; ++i)
+        if (p.worker_assigned_id) ++workers;
+    }
+    const int wanted =
+        workers > 0 && interval_ >= 60 ? orvik::ZoneManager::MAX_COMPOST : std::min(30, waiting + workers);
+    for (int i = 0; i < MOST_TAPS_ON_THE_HEAP && m.compost < wanted; ++i)
         if (!tap_heap(zone)) break;
     for (const orvik::plotData& p : std::vector<orvik::plotData>(m.farm_plots))
         if (p.plot_state == PLOT_STATE::PLANTED && m.compost > 0) tap_plot(zone, p.ID);
@@ -243,26 +258,39 @@ void Player::run_factory(Zone zone) {
         return;
     // The quest's product, when no slot makes it yet, takes the first idle slot.
     const bool quests_count = orvik::zone_facts(zone).products_count_for_quests;
-    bool quest_product_made = false;
+    // Every product the quest wants gets a slot; an idle slot (or one on a product the quest does
+    // not want) is switched to one no slot makes yet.
+    std::vector<std::string> made;
     for (const orvik::factorySlot& s : m.factory_slots)
-        if (!s.productID.empty() && quest_wants(s.productID)) quest_product_made = true;
+        if (!s.productID.empty()) made.push_back(s.productID);
+    bool quest_product_made = true;
+    for (const orvik::Factory_Item_class* r : game_.FactoryManager->get_recipes_by_zone(zone))
+        if (quests_count && quest_wants(r->ID) && game_.FactoryManager->is_recipe_available(r->ID) &&
+            in_stock(r->ingredient_ID) && std::find(made.begin(), made.end(), r->ID) == made.end())
+            quest_product_made = false;
     for (int slot = 1; slot <= orvik::ZoneManager::FACTORY_SLOT_COUNT; ++slot) {
         if (!game_.FactoryManager->is_slot_usable(zone, slot, UI::FACTORY_SLOT_LEVEL_NEEDED[slot - 1]))
             continue;
         orvik::factorySlot* s = m.get_slot_data(slot);
         if (!s || s->product_current_timer > 0) continue;
-        const bool for_the_quest = quests_count && !quest_product_made;
+        const bool for_the_quest = !quest_product_made && !quest_wants(s->productID);
         if (!for_the_quest && !s->productID.empty() && in_stock(s->ingredient_id)) continue;
         const orvik::Factory_Item_class* best = nullptr;
         double best_score = 0;
         for (const orvik::Factory_Item_class* r : game_.FactoryManager->get_recipes_by_zone(zone)) {
             if (!game_.FactoryManager->is_recipe_available(r->ID) || !in_stock(r->ingredient_ID)) continue;
             double score = (unit_value(r->ID) - unit_value(r->ingredient_ID)) / (r->production_time + 1);
-            if (quests_count && quest_wants(r->ID)) score += 1e9;
+            const bool unmade = std::find(made.begin(), made.end(), r->ID) == made.end();
+            if (quests_count && quest_wants(r->ID)) score += unmade ? 2e9 : 1e9;
             if (!best || score > best_score) best = r, best_score = score;
         }
-        if (best && quest_wants(best->ID)) quest_product_made = true;
         if (!best || best->ID == s->productID) continue;
+        made.push_back(best->ID);
+        quest_product_made = true;
+        for (const orvik::Factory_Item_class* r : game_.FactoryManager->get_recipes_by_zone(zone))
+            if (quests_count && quest_wants(r->ID) && game_.FactoryManager->is_recipe_available(r->ID) &&
+                in_stock(r->ingredient_ID) && std::find(made.begin(), made.end(), r->ID) == made.end())
+                quest_product_made = false;
         taps_ += 2;
         if (game_.FactoryManager->choose_recipe(zone, slot, best->ID)) ++recipes_[best->ID];
         game_.Global->update_factory_sprites();
@@ -307,7 +335,11 @@ void Player::buy(Zone) {
             const bool building = game_.Global->get_building_upgrade_timers("factory", z).value_or(0) > 0;
             if (m.factory_level < 0) {
                 Price price = orvik::Global::factory_build_cost(z);
-                offers.push_back({silver_value(price) / 2, price,
+                // The quest waits for this factory's product: nothing comes before it.
+                bool quest_waits = false;
+                for (const orvik::Factory_Item_class* r : game_.FactoryManager->get_recipes_by_zone(z))
+                    quest_waits = quest_waits || quest_wants(r->ID);
+                offers.push_back({quest_waits ? 0 : silver_value(price) / 2, price,
                                   [this, &m, price] {
                                       if (pay(price)) m.upgrade_factory();
                                   },
