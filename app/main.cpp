@@ -17,6 +17,7 @@
 #include "engine/Log.h"
 #include "platform/AppLoop.h"
 #include "platform/DataFolder.h"
+#include "platform/LocalGameService.h"
 #include "platform/PrefPath.h"
 #include "platform/SdlAudio.h"
 #include "platform/SdlUrlOpener.h"
@@ -208,12 +209,17 @@ int main(int argc, char** argv) {
         platform::SdlAudio audio;
         platform::SystemCalendar calendar;
         platform::SdlUrlOpener urls;
+        // The desktop has no store's game service: its stand-in keeps everything in a folder
+        // beside the saves, so signing in, achievements and the cloud save all work here.
+        platform::LocalGameService game_service(
+            platform::LocalGameService::open_folder(platform::pref_path(args->user_dir)));
 
         orvik::GameServices services;
         services.files = files.get();
         services.audio = &audio;
         services.calendar = &calendar;
         services.urls = &urls;
+        services.game_service = &game_service;
         services.data_dir = *data_dir;
         std::unique_ptr<engine::FileStore> transfer;
         if (const std::string folder = transfer_folder(); !folder.empty()) {

@@ -18,6 +18,9 @@ public:
     FlagRecord(std::initializer_list<const char*> keys, bool start) {
         for (const char* k : keys) entries_.emplace_back(k, start);
     }
+    FlagRecord(const std::vector<std::string>& keys, bool start) {
+        for (const std::string& k : keys) entries_.emplace_back(k, start);
+    }
 
     bool has(std::string_view key) const {
         for (const auto& [k, v] : entries_)

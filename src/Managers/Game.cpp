@@ -24,6 +24,7 @@ Game::Game(GameServices services) : services_(std::move(services)) {
     if (!services_.audio) services_.audio = &null_audio_;
     if (!services_.calendar) services_.calendar = &fixed_calendar_;
     if (!services_.urls) services_.urls = &null_urls_;
+    if (!services_.game_service) services_.game_service = &no_game_service_;
     if (!services_.files) {
         own_files_ = engine::make_memory_file_store();
         services_.files = own_files_.get();
@@ -88,6 +89,8 @@ void Game::replace_world() {
 }
 
 void Game::frame(double dt) {
+    // The game service's answers first, so what they open or rebuild settles within this frame.
+    GpgManager->process_frame();
     tree_.process_frame(dt);
 }
 

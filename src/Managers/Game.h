@@ -8,6 +8,7 @@
 
 #include "Managers/DataDir.h"
 #include "Managers/Manager.h"
+#include "Managers/NoGameService.h"
 #include "Managers/Operations.h"
 #include "Managers/WorldSide.h"
 #include "Zones/Zone.h"
@@ -43,8 +44,9 @@ struct GameServices {
     engine::AudioSink* audio = nullptr;  // never null: NullAudio when silent
     engine::Calendar* calendar = nullptr;
     engine::UrlOpener* urls = nullptr;
-    std::string data_dir = built_in_data_dir();  // the game's data folders
-    std::uint64_t seed = 0;                      // 0: seed from the clock
+    engine::GameService* game_service = nullptr;  // null: no game service, the game runs offline
+    std::string data_dir = built_in_data_dir();   // the game's data folders
+    std::uint64_t seed = 0;                       // 0: seed from the clock
     // Where the player picks up an exported save and leaves one to import (the documents
     // folder on the desktop), and that place as the screen names it; none where there is no
     // such folder (the browser).
@@ -134,6 +136,7 @@ private:
     engine::NullAudio null_audio_;
     engine::FixedCalendar fixed_calendar_;
     engine::RecordingUrlOpener null_urls_;
+    NoGameService no_game_service_;
     std::unique_ptr<engine::FileStore> own_files_;
     // Made before the tree and gone after it, so no world object outlives what it reaches.
     std::unique_ptr<WorldSide> world_side_;

@@ -255,6 +255,16 @@ public:
     void open_Ask_forRew_UI();
     void open_daily_chest_UI();
     void open_quest_complete_UI(const std::string& reward_sprite);
+    // The game service's and the cloud's screens.
+    void open_Cloud_UI();
+    void open_GPG_question_UI();
+    void open_Cloud_load_failed();
+    void open_Cloud_save_success();
+    void open_Cloud_save_failed();
+    // The pop-up of an achievement just unlocked, and the game service's list of achievements
+    // for a service without a screen of its own.
+    void open_achievement_popup(const std::string& ach_id);
+    void open_achievements_list(const std::vector<std::string>& unlocked);
 
     // After a cloud reload's fresh world is built: the zone managers rebuild from its plots.
     void rebind_fresh_world();

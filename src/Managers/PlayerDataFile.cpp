@@ -85,6 +85,13 @@ struct Line {
     std::function<void(Game&, const nlohmann::json&, const std::string& where)> read;
     // A per-zone line's fields under their dump names (zones.<zone>.compost and the like).
     std::function<void(const ZoneManager&, nlohmann::ordered_json&)> dump_zone;
+    // A marker that is configuration rather than a fixed key (the first achievement's service
+    // identifier), in place of `marker`.
+    const std::string& (*marker_of)(const Game&) = nullptr;
+    // A per-zone line's check of one of its keys: false for a key it lacks; otherwise `why`
+    // says why the value would be refused, empty when it passes.
+    std::function<bool(std::string_view key, const nlohmann::json& value, std::string& why)> check_key =
+        nullptr;
 };
 
 Line player_record_line(int tested) {
@@ -134,6 +141,17 @@ Line zone_line(int tested, void (*after_read)(ZoneManager&), ZoneField<F>... fie
     };
     line.dump_zone = [each](const ZoneManager& zone, nlohmann::ordered_json& out) {
         each([&](const auto& zf) { out[std::string(zf.field.key)] = zf.field.value(zone); });
+    };
+    line.check_key = [each](std::string_view key, const nlohmann::json& value, std::string& why) {
+        bool found = false;
+        each([&](const auto& zf) {
+            for (const std::string& k : zf.keys)
+                if (!found && k == key) {
+                    found = true;
+                    why = engine::fields::refusal(zf.field.check, value).value_or("");
+                }
+        });
+        return found;
     };
     return line;
 }
@@ -218,9 +236,12 @@ const std::vector<Line>& file_lines() {
         t.push_back(entries_line<CounterRecord>("bt_farm_shop", 13, [](const Game& g) -> CounterRecord& {
             return g.Global->building_time_buildings;
         }));
-        t.push_back(entries_line<FlagRecord>(
-            AchievementManager::ID_achievementFirstCrop, 14,
-            [](const Game& g) -> FlagRecord& { return g.AchievementManager->achievements_unlocked; }));
+        t.push_back(entries_line<FlagRecord>("", 14, [](const Game& g) -> FlagRecord& {
+            return g.AchievementManager->achievements_unlocked;
+        }));
+        t.back().marker_of = [](const Game& g) -> const std::string& {
+            return g.AchievementManager->achievements_unlocked.first_key();
+        };
         t.push_back(entries_line<CounterRecord>("ach_crops", 15, [](const Game& g) -> CounterRecord& {
             return g.AchievementManager->achievements_progress;
         }));
@@ -262,11 +283,31 @@ bool SaveLoadManager::apply_player_data_line(const nlohmann::json& line) {
     const std::string where = std::string(SAVE_PATH) + file_name(PLAYER_DATA_SAVEFILE_NAME);
     if (line.is_object())
         for (const Line* l : lines_as_tested())
-            if (line.contains(l->marker)) {
+            if (line.contains(l->marker_of ? l->marker_of(game_) : l->marker)) {
                 l->read(game_, line, where);
                 return true;
             }
     engine::log_line("needed keys not found in savefile");
+    return false;
+}
+
+std::optional<SaveLoadManager::ZoneKeyCheck> SaveLoadManager::check_zone_key(std::string_view key,
+                                                                             const nlohmann::json& value) {
+    std::string why;
+    for (const Line& l : file_lines())
+        if (l.check_key && l.check_key(key, value, why)) return ZoneKeyCheck{l.marker, why};
+    return std::nullopt;
+}
+
+bool SaveLoadManager::take_zone_key(std::string_view key, const nlohmann::json& value) {
+    std::string why;
+    for (const Line& l : file_lines())
+        if (l.check_key && l.check_key(key, value, why)) {
+            if (!why.empty()) return false;
+            l.read(game_, nlohmann::json{{std::string(key), value}},
+                   std::string(SAVE_PATH) + file_name(PLAYER_DATA_SAVEFILE_NAME));
+            return true;
+        }
     return false;
 }
 

@@ -127,6 +127,7 @@ Outcome check_bundle(std::string_view text, const GameServices& services) {
     trial_services.audio = nullptr;
     trial_services.urls = nullptr;
     trial_services.transfer = nullptr;
+    trial_services.game_service = nullptr;  // a trial start signs in to nothing
     std::vector<std::string> refusals;
     {
         engine::LogCapture quiet;

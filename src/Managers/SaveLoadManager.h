@@ -77,6 +77,16 @@ public:
     std::vector<nlohmann::ordered_json> player_data_lines() const;
     // Applies one line of "pd.frm"; false (logged) when it is none of the 17.
     bool apply_player_data_line(const nlohmann::json& line);
+    // One key of the per-zone lines (2 to 9) on its own, as the cloud snapshot keeps them:
+    // nothing for a key of no such line; else the marker of its line and why the value would
+    // be refused (empty when it passes). take_zone_key sets it as the line's reader would;
+    // false (nothing changed) for a refused value or an unknown key.
+    struct ZoneKeyCheck {
+        std::string line_marker;
+        std::string refusal;
+    };
+    static std::optional<ZoneKeyCheck> check_zone_key(std::string_view key, const nlohmann::json& value);
+    bool take_zone_key(std::string_view key, const nlohmann::json& value);
     // The zone's fields that "pd.frm" keeps, under the names the driver's dump gives them.
     static void dump_zone_fields(const ZoneManager& zone, nlohmann::ordered_json& out);
 
@@ -93,6 +103,23 @@ public:
     bool write_save_file(const std::string& name, const std::vector<nlohmann::ordered_json>& lines);
 
     static std::string file_name(const char* base) { return std::string(base) + FILE_EXTENSION; }
+
+    // --- the cloud snapshot (CloudLoad.cpp, CloudSnapshot.cpp) ---
+    // The cloud dictionary of the game as it is now.
+    nlohmann::ordered_json form_save_game_dictionary() const;
+    // Hands the dictionary to the game service, which answers with the saved or failed screen.
+    void save_to_cloud_GPG();
+    // A snapshot the game service loaded. It is checked whole first: one that fails changes
+    // nothing and opens the failure screen. Otherwise the save files are kept as a backup,
+    // written from the snapshot (the inventory and the current quest stay the device's), and
+    // the world is rebuilt behind the restart screen. True when it was loaded.
+    bool load_from_cloud(const nlohmann::json& dict);
+    // The copies a cloud load keeps of the files it replaces: "cloud-backup.pd.frm" and so on,
+    // and last "cloud-backup.set", the list of them.
+    static constexpr const char* CLOUD_BACKUP_PREFIX = "cloud-backup.";
+    bool back_up_before_cloud_load();
+    // Every file kept between runs.
+    static std::vector<std::string> save_set_files();
 
 private:
     struct FileState {

@@ -43,7 +43,7 @@ UiPrefabs::UiPrefabs(Game& game) : game_(game) {
     registry_.add("worker_wrench", "Client_Worker_nodes/Wrench", {}, PART);
     registry_.add("rewarded_chest_UI", "UI/Rewarded_chest_UI");
     registry_.add("chest_open_screen", "UI/Ad_UI/Chest_rew_interactive");
-    registry_.add("achievement_unlocked", "UI/Achievement_unlocked");
+    registry_.add("achievement_unlocked", "UI/Achievement_unlocked", {}, PART);
     registry_.add("item_info_UI", "UI/Shop_UI/Item_Info");
     registry_.add("level_needed_for_plot", "UI/level_needed_for_plot", plots);
 }

@@ -27,6 +27,15 @@ public:
     virtual void open_Ask_forRew_UI() = 0;
     virtual void open_daily_chest_UI() = 0;
     virtual void open_quest_complete_UI(const std::string& reward_sprite) = 0;
+    // The game service's and the cloud's screens, the achievement pop-up, and the service's list
+    // of achievements for a service without a screen of its own (the desktop's).
+    virtual void open_Cloud_UI() = 0;
+    virtual void open_GPG_question_UI() = 0;
+    virtual void open_Cloud_load_failed() = 0;
+    virtual void open_Cloud_save_success() = 0;
+    virtual void open_Cloud_save_failed() = 0;
+    virtual void show_ach_popup(const std::string& ach_id) = 0;
+    virtual void open_achievements_list(const std::vector<std::string>& unlocked) = 0;
     // Build mode: every plot menu closes and the shown zone's objects open theirs.
     virtual void open_build_menu_for_each_plot() = 0;
     // Closes the top-most open screen, or else the open plot menus; false when nothing was open.

@@ -24,14 +24,16 @@ void ZoneManager::start() {
 }
 
 void ZoneManager::check_for_connecting_ach_signals() {
-    ach_harvest_crop_for_achievement.connect(*this, "increment_achievement",
-                                             [this](std::string type, int count) {
-                                                 game_.AchievementManager->increment_achievement(type, count);
-                                             });
-    ach_factory_production_for_achievement.connect(
-        *this, "increment_achievement", [this](std::string type, int count) {
-            game_.AchievementManager->increment_achievement(type, count);
-        });
+    AchievementManager& ach = game_.AchievementManager->get_ach_man_node();
+    // The connections last for the run: connecting again at a cloud reload adds nothing.
+    if (ach.should_incremental_signal_be_connected(AchievementManager::ACH_CROPS))
+        ach_harvest_crop_for_achievement.connect(
+            ach, "increment_achievement",
+            [&ach](std::string type, int count) { ach.increment_achievement(type, count); });
+    if (ach.should_incremental_signal_be_connected(AchievementManager::ACH_PRODUCTS))
+        ach_factory_production_for_achievement.connect(
+            ach, "increment_achievement",
+            [&ach](std::string type, int count) { ach.increment_achievement(type, count); });
 }
 
 void ZoneManager::collect_plot_nodes() {
@@ -167,8 +169,5 @@ void ZoneManager::set_shop_level(int level) {
     }
     shop_level = level;
 }
-
-// The "every plot bought" achievement is checked here once achievements are in.
-void ZoneManager::check_if_all_plots_achievement_should_fire() {}
 
 }  // namespace orvik

@@ -296,13 +296,20 @@ public:
     // Puts a fresh shop-full sign on the zone's shop (an older one goes first).
     void show_shop_full_sign();
     void destroy_shop_full_sign() { shop_full_sign_destroy.emit(); }
+    // After a paid plot was bought: no plot of the zone left locked or for sale unlocks the
+    // zone's achievement (ZoneAchievements.cpp).
     void check_if_all_plots_achievement_should_fire();
+    // Every plot of the zone holds a crop.
+    bool check_if_all_plots_are_planted_achievement_should_fire() const;
 
     // The harvest and production counts go to the achievement counters.
     void check_for_connecting_ach_signals();
 
     // After a cloud load: records and slots rebuilt from the plot objects found now.
     void cloud_reload();
+    // Fresh records for the plot objects, or eight empty slots (CloudLoad.cpp).
+    void reset_records();
+    void reset_slots();
 
     // Whether this zone is the one the player looks at.
     bool is_shown_zone() const;

@@ -19,6 +19,14 @@ public:
     void open_Ask_forRew_UI() override;
     void open_daily_chest_UI() override;
     void open_quest_complete_UI(const std::string& reward_sprite) override;
+    // The game service's screens (ServiceScreens.cpp).
+    void open_Cloud_UI() override;
+    void open_GPG_question_UI() override;
+    void open_Cloud_load_failed() override;
+    void open_Cloud_save_success() override;
+    void open_Cloud_save_failed() override;
+    void show_ach_popup(const std::string& ach_id) override;
+    void open_achievements_list(const std::vector<std::string>& unlocked) override;
     void open_build_menu_for_each_plot() override;
     bool close_top_screen() override;
     std::vector<std::string> open_screens() const override;

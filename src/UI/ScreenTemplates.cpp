@@ -1,6 +1,7 @@
 #include "UI/ScreenTemplates.h"
 
 #include "UI/Ad_UI/Chest_rew_interactive.h"
+#include "UI/Cloud_UI.h"
 #include "UI/Factory_UI.h"
 #include "UI/InfoScreens.h"
 #include "UI/Item_Info.h"
@@ -37,6 +38,7 @@ void register_screen_templates(orvik::TemplateRegistry& registry) {
     register_plot_menu_templates(registry);
     register_factory_templates(registry);
     register_worker_templates(registry);
+    register_cloud_templates(registry);
 }
 
 }  // namespace UI

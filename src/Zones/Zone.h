@@ -70,8 +70,10 @@ struct ZoneFacts {
     bool products_count_for_quests;
     const char* factory_lot;
     const char* factory_lot_scattered;
-    bool dirt_ground;                    // locked and for-sale plots stand on bare ground
-    bool tutorial;                       // its plots carry the tutorial's pointer and hooks
+    bool dirt_ground;  // locked and for-sale plots stand on bare ground
+    bool tutorial;     // its plots carry the tutorial's pointer and hooks
+    // The achievement unlocked once no plot of the zone is locked or for sale: its constant.
+    const char* all_plots_achievement;
     bool workers_wait_after_cloud_load;  // its root leaves the workers alone in a world rebuilt by a cloud
                                          // load
     Ground ground;

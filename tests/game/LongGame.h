@@ -98,7 +98,8 @@ inline void play_a_long_game(orvik::Game& g) {
         g.PlantDatabase->availability.set(id, !on);
     g.QuestManager->quests_complete.set("3", true);
     g.QuestManager->quests_complete.set("45", true);
-    g.AchievementManager->achievements_unlocked.set(orvik::AchievementManager::ID_achievementFirstCrop, true);
+    g.AchievementManager->achievements_unlocked.set(
+        g.AchievementManager->id(orvik::Achievement::ID_achievementFirstCrop), true);
     for (auto& [key, value] : g.AchievementManager->achievements_progress.entries()) value = k++;
     auto& s = *g.SaveLoadManager;
     s.Save_player_data();

@@ -170,8 +170,9 @@ namespace {
 // A screen added later keeps to the rule too: on top, Escape works its cancelling control,
 // and only the screens listed here have none.
 TEST_F(EscapeTest, EveryScreenOnTopAnswersEscape) {
-    const std::vector<std::string> without_control = {
-        "UI/Review_thank_you_screen", "UI/Quest_UI/Quest_complete_UI", "UI/Ad_UI/Chest_rew_interactive"};
+    const std::vector<std::string> without_control = {"UI/Review_thank_you_screen",
+                                                      "UI/Quest_UI/Quest_complete_UI",
+                                                      "UI/Ad_UI/Chest_rew_interactive", "UI/Restart_game_UI"};
     // The registry's entries as the openers make them (plot menus in their group), then the
     // templates the openers load themselves.
     struct Made {

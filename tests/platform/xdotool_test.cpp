@@ -187,7 +187,9 @@ TEST_F(XdotoolSession, ClicksOpenBuildModeAndBuyTheFirstPlot) {
         ASSERT_TRUE(run(cmd.str()).has_value()) << cmd.str();
         std::this_thread::sleep_for(600ms);
     };
-    // The build-menu building, the menu's build control, then plot 1's buy control.
+    // At the first start the game asks about the game service: "No, thanks". Then the
+    // build-menu building, the menu's build control, then plot 1's buy control.
+    click(500, 825);
     click(580, 232);
     click(198, 233);
     click(120, 443);

@@ -14,6 +14,7 @@
 #include "TreeQuery.h"
 #include "engine/Log.h"
 #include "platform/KeyBindings.h"
+#include "platform/LocalGameService.h"
 #include "platform/Offscreen.h"
 
 namespace sim {
@@ -96,9 +97,14 @@ Sim::~Sim() {
     // The game goes before the services it points at.
     game_.reset();
     renderer_.reset();
+    game_service_.reset();
 }
 
 void Sim::open_store() {
+    // The game service keeps its own files, across restarts as a phone's service would.
+    if (options_.game_service && !game_service_)
+        game_service_ = std::make_unique<platform::LocalGameService>(
+            platform::LocalGameService::open_folder(options_.memory ? std::nullopt : options_.user_dir));
     if (options_.memory || !options_.user_dir) {
         // In memory the store itself is the user directory: it lives on across restarts.
         if (!files_) files_ = engine::make_memory_file_store();
@@ -116,6 +122,7 @@ void Sim::start_game() {
     services.audio = &audio_;
     services.calendar = &calendar_;
     services.urls = &urls_;
+    services.game_service = game_service_.get();
     services.data_dir = options_.data_dir;
     services.seed = options_.seed;
     services.transfer = transfer_.get();

@@ -14,7 +14,8 @@
 
 namespace platform {
 class OffscreenRenderer;
-}
+class LocalGameService;
+}  // namespace platform
 
 namespace sim {
 
@@ -23,6 +24,9 @@ struct SimOptions {
     std::optional<std::string> user_dir;
     std::string data_dir = orvik::built_in_data_dir();
     bool memory = false;
+    // The desktop's stand-in for the store's game service (its folder beside the saves);
+    // without it there is no game service and the game runs offline.
+    bool game_service = false;
     std::uint64_t seed = 0;
 };
 
@@ -102,6 +106,7 @@ private:
     std::unique_ptr<engine::FileStore> files_;
     // The folder the game's own save-file screen exports to and imports from.
     std::unique_ptr<engine::FileStore> transfer_ = engine::make_memory_file_store();
+    std::unique_ptr<platform::LocalGameService> game_service_;
     RecordingAudio audio_;
     engine::FixedCalendar calendar_;
     engine::RecordingUrlOpener urls_;

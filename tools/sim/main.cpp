@@ -11,7 +11,8 @@
 namespace {
 
 int usage() {
-    std::cerr << "usage: orvik-sim [--user-dir DIR] [--data-dir DIR] [--memory] [--seed N] [SCRIPT]\n"
+    std::cerr << "usage: orvik-sim [--user-dir DIR] [--data-dir DIR] [--memory] [--seed N]\n"
+                 "                 [--game-service] [SCRIPT]\n"
                  "  reads commands from SCRIPT, or from standard input without one\n";
     return 2;
 }
@@ -39,6 +40,8 @@ int main(int argc, char** argv) {
             data_dir = v;
         } else if (arg == "--memory") {
             options.memory = true;
+        } else if (arg == "--game-service") {
+            options.game_service = true;
         } else if (arg == "--seed") {
             const char* v = value();
             if (!v) return usage();
