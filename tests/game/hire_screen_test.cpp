@@ -180,9 +180,10 @@ TEST_F(HireScreen, TheAssignListOffersTheHiredWorkersOfTheZone) {
     auto* empty = dynamic_cast<UI::Assign_worker_UI*>(UI::open_assign_UI(*game, Zone::FARM, 1));
     ASSERT_NE(empty, nullptr);
     EXPECT_TRUE(draw().has_text("No workers hired yet"));
+    const std::string empty_path = empty->path();
     game->tree().tap({5, 5});  // the darkened background
     frames();
-    EXPECT_TRUE(empty->is_queued_for_deletion() || !node(empty->path()));
+    EXPECT_EQ(node(empty_path), nullptr);
 
     for (int id : {1, 2}) ASSERT_TRUE(game->WorkersManager->hire_worker(Zone::FARM, id));
     ASSERT_TRUE(game->WorkersManager->hire_worker(Zone::PLANE, 1));
@@ -193,11 +194,12 @@ TEST_F(HireScreen, TheAssignListOffersTheHiredWorkersOfTheZone) {
     for (const auto& child : list->card()->children())
         if (auto* row = dynamic_cast<UI::Assign_worker_box*>(child.get())) rows.push_back(row->worker_ID());
     EXPECT_EQ(rows, (std::vector<int>{1, 2}));
+    const std::string list_path = list->path();
     press(list->card()->path() + "/Worker_2");
     EXPECT_EQ(farm().get_plot_id_for_worker(2), 1);
     EXPECT_EQ(farm().worker_assigned_to_compost, 0);
     frames();
-    EXPECT_EQ(node(list->path()), nullptr);
+    EXPECT_EQ(node(list_path), nullptr);
 }
 
 }  // namespace
