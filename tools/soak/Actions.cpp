@@ -9,6 +9,7 @@
 #include "Managers/Game.h"
 #include "Managers/Global.h"
 #include "Managers/SaveExport.h"
+#include "Managers/ZoneManager.h"
 #include "ScriptValues.h"
 #include "TreeQuery.h"
 #include "engine/controls/Control.h"
@@ -175,11 +176,14 @@ std::string first_difference(const nlohmann::json& a, const nlohmann::json& b, c
 }
 
 // Closing the game and starting it again brings back everything it keeps. The game always
-// opens on the farm, so the bot goes there first. A save file imported from the build menu
-// (the game's own export) replaces the game at this start: then the game found must be the
-// one the file holds, which is checked as any start is, by the invariants.
+// opens on the farm, so the bot goes there first. Each zone's start lets its posted workers
+// act on the plots at once; room a factory made in a stack since the last look is used then,
+// so the bot lets them act before it takes the state the restart must bring back. A save file imported from
+// the build menu (the game's own export) replaces the game at this start: then the game found must be the one
+// the file holds, which is checked as any start is, by the invariants.
 void restart(Bot& bot) {
     bot.command("call LevelChanger.goto_zone \"farm\"");
+    for (orvik::ZoneManager* zone : bot.sim().game().zone_managers()) zone->check_workers_on_command();
     nlohmann::json before = kept_state(bot);
     const bool importing = orvik::save_export::import_pending(bot.sim().files());
     bot.command("restart");
