@@ -75,10 +75,11 @@ void compost::check_if_worker_on_a_compost(Zone z_ID, int worker_id) {
     if (z_ID != zone_ID || !worker_assigned || !m || m->worker_assigned_to_compost != worker_id) return;
     for (const auto& child : children())
         if (dynamic_cast<WorkerFigure*>(child.get()) && !child->is_queued_for_deletion()) return;
+    // Beside the heap, on the side away from its name tag.
     constexpr float FIGURE = 64;
     worker_post::add_worker_figure(game_, *this, worker_action, worker_id, Global::PLOT_COMPOST, zone_ID,
                                    game_.WorkersManager->worker_level(zone_ID, worker_id),
-                                   {-24, HEIGHT - FIGURE + 10}, {WIDTH - FIGURE + 24, HEIGHT - FIGURE + 10});
+                                   {WIDTH - FIGURE + 10, 62}, {WIDTH + 20, 62});
 }
 
 void compost::_bump_scale() {

@@ -96,11 +96,12 @@ void factory::check_if_worker_on_a_factory(Zone z_ID, int worker_id) {
     if (z_ID != zone_ID || !worker_assigned || !m || m->worker_assigned_to_factory != worker_id) return;
     for (const auto& child : children())
         if (dynamic_cast<WorkerFigure*>(child.get()) && !child->is_queued_for_deletion()) return;
+    // Along the factory's left side, clear of its name tag.
     constexpr float FIGURE = 64;
+    const float y = box.y + box.h - FIGURE - 24;
     worker_post::add_worker_figure(game_, *this, worker_action, worker_id, Global::PLOT_FACTORY, zone_ID,
-                                   game_.WorkersManager->worker_level(zone_ID, worker_id),
-                                   {box.x - 10, box.y + box.h - FIGURE + 10},
-                                   {box.x + box.w - FIGURE + 10, box.y + box.h - FIGURE + 10});
+                                   game_.WorkersManager->worker_level(zone_ID, worker_id), {box.x - 56, y},
+                                   {box.x + 24, y});
 }
 
 void factory::update_sprite() {

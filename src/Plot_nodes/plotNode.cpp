@@ -175,11 +175,10 @@ void PlotNode::check_if_worker_is_on_a_plot() {
     const plotData* p = record();
     if (!p || !p->worker_assigned_id || worker_added) return;
     assigned_worker_level = game_.WorkersManager->worker_level(zone_ID, *p->worker_assigned_id);
-    // It walks along the plot's front edge, clear of the crop.
+    // It walks along the plot's front edge, below the growth bar, clear of the row in front.
     constexpr float FIGURE = 64;
     worker_post::add_worker_figure(game_, *this, worker_action, *p->worker_assigned_id, plot_ID, zone_ID,
-                                   assigned_worker_level, {-12, SIZE - FIGURE + 14},
-                                   {SIZE - FIGURE + 12, SIZE - FIGURE + 14});
+                                   assigned_worker_level, {-12, SIZE - 18}, {SIZE - FIGURE + 12, SIZE - 18});
     worker_added = true;
 }
 

@@ -89,6 +89,9 @@ void worker_node::action() {
     state = STATE::ACTION;
     animation = "farm";
     anim_time = 0;
+    // One tool in the hand: a swing still going gives way to the new one.
+    for (const auto& child : children())
+        if (dynamic_cast<WorkerTool*>(child.get())) child->queue_free();
     auto made = game_.UiPrefabs->instance(tool_entry());
     if (auto* tool = dynamic_cast<WorkerTool*>(made.get())) {
         // The tool is held in the hand away from the way the figure faces.
