@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Zones/ZoneField.h"
 #include "engine/SafeJson.h"
 
 namespace orvik {
@@ -33,12 +34,8 @@ std::optional<c_worker> worker_from_json(const nlohmann::json& record, const std
         error = "no \"ID\" from 1 to " + std::to_string(c_worker::MAX_ID);
         return std::nullopt;
     }
-    std::string zone;
-    const auto known = r.text("zone", zone, 16) ? zone_from_word(zone) : std::nullopt;
-    if (!known) {
-        error = "no \"zone\" of farm, plane or cave";
-        return std::nullopt;
-    }
+    const auto known = read_zone_field(r, error);
+    if (!known) return std::nullopt;
     w.zone = *known;
     r.integer("level", w.level, 1, c_worker::MAX_LEVEL);
     r.boolean("available", w.available);

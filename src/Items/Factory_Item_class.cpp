@@ -1,5 +1,6 @@
 #include "Items/Factory_Item_class.h"
 
+#include "Zones/ZoneField.h"
 #include "engine/SafeJson.h"
 
 namespace orvik {
@@ -23,12 +24,8 @@ std::optional<Factory_Item_class> recipe_from_json(const nlohmann::json& record,
         error = "no \"ID\"";
         return std::nullopt;
     }
-    std::string word;
-    const auto zone = r.text("zone", word, 16) ? zone_from_word(word) : std::nullopt;
-    if (!zone) {
-        error = "no \"zone\" of farm, plane or cave";
-        return std::nullopt;
-    }
+    const auto zone = read_zone_field(r, error);
+    if (!zone) return std::nullopt;
     rec.zone = *zone;
     if (!r.text("ingredient_ID", rec.ingredient_ID, 128) || rec.ingredient_ID.empty()) {
         error = "no \"ingredient_ID\"";

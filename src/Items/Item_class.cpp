@@ -1,5 +1,6 @@
 #include "Items/Item_class.h"
 
+#include "Zones/ZoneField.h"
 #include "engine/SafeJson.h"
 
 namespace orvik {
@@ -42,12 +43,8 @@ std::optional<Item_class> item_from_json(const nlohmann::json& record, const std
         error = "no \"ID\"";
         return std::nullopt;
     }
-    std::string zone;
-    const auto known = r.text("zone", zone, 16) ? zone_from_word(zone) : std::nullopt;
-    if (!known) {
-        error = "no \"zone\" of farm, plane or cave";
-        return std::nullopt;
-    }
+    const auto known = read_zone_field(r, error);
+    if (!known) return std::nullopt;
     item.zone = *known;
     if (!r.text("sprite", item.sprite, 64) || item.sprite.empty()) {
         error = "no \"sprite\"";
