@@ -89,7 +89,10 @@ public:
     }
 
     bool write(const std::string& name, std::string_view content, bool durable) override {
-        if (refuse_name(name, "write")) return false;
+        if (refuse_name(name, "write")) {
+            last_error = "unsafe file name";
+            return false;
+        }
         const std::string path = path_of(name);
         const std::string temp = path_of(temp_name(name));
         const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
@@ -162,7 +165,8 @@ private:
     bool fail(const std::string& path, const char* step, int err, int fd, const std::string& temp) {
         if (fd >= 0) ::close(fd);
         ::unlink(temp.c_str());
-        log_line("file store: cannot save " + path + " (" + step + "): " + errno_text(err));
+        last_error = errno_text(err);
+        log_line("file store: cannot save " + path + " (" + step + "): " + last_error);
         return false;
     }
 

@@ -25,6 +25,8 @@ public:
     virtual std::optional<std::string> keep_aside(const std::string& name) = 0;
     virtual bool remove(const std::string& name) = 0;
     virtual std::vector<std::string> list() = 0;
+    // Why the last failed write failed ("No space left on device"), for the player's warning.
+    std::string last_error;
     // Counters for the benchmarks.
     std::size_t bytes_written = 0;
     std::size_t writes = 0;

@@ -54,8 +54,10 @@ bool SaveLoadManager::write_file(const std::string& name, std::string_view conte
     }
     if (!store->write(name, content, durable)) {
         st.known = false;  // the old file is whole, but it is not what we hold now
+        save_failure_ = store->last_error.empty() ? "the file could not be written" : store->last_error;
         return false;
     }
+    save_failure_.clear();
     if (!st.known || st.last_content != content) st.last_content.assign(content);
     st.known = true;
     st.durable = durable;

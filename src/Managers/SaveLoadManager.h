@@ -121,6 +121,10 @@ public:
     // Every file kept between runs.
     static std::vector<std::string> save_set_files();
 
+    // Why the newest write of a save file failed (the store's reason, "No space left on
+    // device"), or empty while saving works. The on-screen warning reads it.
+    const std::string& save_failure() const { return save_failure_; }
+
 private:
     struct FileState {
         std::string last_content;  // what the store holds, as far as we know
@@ -147,6 +151,7 @@ private:
     // The text being built; kept so that the clock's saves allocate nothing.
     engine::json_text::TextBuffer scratch_;
     int clock_saves_ = 0;
+    std::string save_failure_;
     bool loaded_ = false;  // the player data has been read (or found missing)
 };
 
