@@ -7,6 +7,7 @@
 #include "Managers/Global.h"
 #include "Managers/ItemsDatabase.h"
 #include "Managers/Operations.h"
+#include "Managers/SaveLoadManager.h"
 #include "Managers/ZoneManager.h"
 #include "engine/Log.h"
 
@@ -42,6 +43,7 @@ void InventoryManager::load_inventory() {
     auto text = files->read(INVENTORY_FILE);
     if (!text) {
         if (files->exists(INVENTORY_FILE)) {
+            game_.SaveLoadManager->note_damaged(INVENTORY_FILE);
             auto aside = files->keep_aside(INVENTORY_FILE);
             engine::log_line("inventory file cannot be read, kept aside as " + aside.value_or("(nothing)"));
         }
@@ -51,6 +53,7 @@ void InventoryManager::load_inventory() {
     DecodedInventory decoded = decode_inventory(*text, game_.ItemsDatabase->items());
     if (!decoded.readable || decoded.bad_lines > 0) {
         // Keep what the player had before the rewrite below drops the lines we could not read.
+        game_.SaveLoadManager->note_damaged(INVENTORY_FILE);
         auto aside = files->keep_aside(INVENTORY_FILE);
         if (aside) engine::log_line("inventory file kept aside as " + *aside);
     }

@@ -108,6 +108,7 @@ std::optional<quest_res> QuestManager::read_stored_quest(const quest_res& catalo
     auto text = files->read(CURRENT_QUEST_FILE);
     if (!text) {
         if (files->exists(CURRENT_QUEST_FILE)) {
+            game_.SaveLoadManager->note_damaged(CURRENT_QUEST_FILE);
             auto aside = files->keep_aside(CURRENT_QUEST_FILE);
             engine::log_line("current quest file cannot be read, kept aside as " +
                              aside.value_or("(nothing)"));
@@ -117,6 +118,7 @@ std::optional<quest_res> QuestManager::read_stored_quest(const quest_res& catalo
     StoredQuest stored = decode_current_quest(*text, catalogue_record);
     if (stored.damaged) {
         // What the player had is kept before the next count overwrites it.
+        game_.SaveLoadManager->note_damaged(CURRENT_QUEST_FILE);
         auto aside = files->keep_aside(CURRENT_QUEST_FILE);
         if (aside) engine::log_line("current quest file kept aside as " + *aside);
     }

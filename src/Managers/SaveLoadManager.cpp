@@ -49,6 +49,7 @@ bool SaveLoadManager::write_file(const std::string& name, std::string_view conte
     engine::FileStore* store = game_.services().files;
     if (st.keep_aside) {
         st.keep_aside = false;
+        st.damaged = true;
         if (auto moved = store->keep_aside(name))
             engine::log_line(std::string(SAVE_PATH) + name + " could not be read; kept as " + *moved);
     }
@@ -158,6 +159,17 @@ bool SaveLoadManager::save_all_durable() {
 }
 
 // --- reading ---
+
+std::vector<std::string> SaveLoadManager::damaged_files() const {
+    std::vector<std::string> out;
+    for (const auto& [name, st] : files_)
+        if (st.keep_aside || st.damaged) out.push_back(name);
+    return out;
+}
+
+void SaveLoadManager::note_damaged(const std::string& name) {
+    files_[name].damaged = true;
+}
 
 std::optional<std::vector<nlohmann::json>> SaveLoadManager::read_lines(const char* base) {
     const std::string name = file_name(base);

@@ -125,12 +125,21 @@ public:
     // device"), or empty while saving works. The on-screen warning reads it.
     const std::string& save_failure() const { return save_failure_; }
 
+    // The save files this start could not read whole: a file that could not be read at all, or
+    // one from which a reader skipped or refused anything (a line, a value). A reader says so by
+    // setting its file's FileState::keep_aside; the readers outside this manager (the inventory,
+    // the current quest) through note_damaged(). Empty: every file of the set loaded as it was.
+    // The backups take a set only then, and a start that finds it non-empty brings one back.
+    std::vector<std::string> damaged_files() const;
+    void note_damaged(const std::string& name);
+
 private:
     struct FileState {
         std::string last_content;  // what the store holds, as far as we know
         bool known = false;        // last_content is valid
         bool durable = false;      // that content has been synced to the disk
         bool keep_aside = false;   // the file on disk could not be read: move it before writing
+        bool damaged = false;      // something of it was not read at this start (kept after the move)
     };
 
     bool write_file(const std::string& name, std::string_view content, bool durable);
