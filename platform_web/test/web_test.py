@@ -139,6 +139,8 @@ class Phone:
 def first_session(phone):
     phone.expect("player_data.silver", 300)
     phone.expect("player_data.level", 1)
+    # Nothing to sign in to in the browser: the tutorial starts with its first tip.
+    phone.expect("settings.tutorial_stage", 1)
     phone.shot("farm.png")
     # The head-up display at the screen's own pixels, to see that text and emoji are sharp.
     phone.shot("farm_hud_detail.png", (0, 70, 200, 90))
@@ -195,6 +197,8 @@ def first_session(phone):
     phone.expect("zones.farm.plots.0.plot_state", 3)
     phone.expect("zones.farm.plots.0.plant_ID", "p_tomato")
     phone.expect("player_data.silver", 195)
+    # The newcomer has followed the tips so far: the next one is about the compost heap.
+    phone.expect("settings.tutorial_stage", 7)
 
     # Two stages, each fed with compost from the heap (once with the mouse).
     phone.click("/root/World/Farm/compost")

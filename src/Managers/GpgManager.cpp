@@ -19,9 +19,12 @@ engine::GameService& GpgManager::service() const {
 }
 
 void GpgManager::start() {
+    const auto& answer = game_.Global->settings.connect_to_GPG;
+    // The first lesson waits for the question's answer. Where nothing can be asked, or the
+    // answer came before the lesson (another device's save), there is nothing to wait for.
+    if (!service().present() || answer) game_.Global->tutorial.on(TutorialEvent::GameServiceAnswered);
     if (!service().present()) return;
     service().initialise(true);
-    const auto& answer = game_.Global->settings.connect_to_GPG;
     if (answer == true)
         GPG_sign_in();
     else if (!answer)

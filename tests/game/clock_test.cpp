@@ -159,7 +159,8 @@ TEST_F(GlobalTest, DumpCarriesTheRecordsInTheirOrder) {
     const nlohmann::json d = game().dump();
     EXPECT_EQ(d["player_data"]["silver"], 300);
     EXPECT_EQ(d["settings"]["connect_to_GPG"], nullptr);
-    EXPECT_EQ(d["settings"]["tutorial_stage"], 0);
+    // No game service here: nothing to ask, so the first lesson is on at once.
+    EXPECT_EQ(d["settings"]["tutorial_stage"], 1);
     EXPECT_EQ(d["tokens_timers"]["double_money"], 0);
     EXPECT_EQ(d["building_time_buildings"].size(), 9u);
     EXPECT_EQ(to_json(g().player_data).begin().key(), "silver");

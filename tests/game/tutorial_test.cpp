@@ -3,10 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <optional>
 #include <tuple>
 #include <utility>
 #include <vector>
 
+#include "FakeGameService.h"
 #include "GlobalFixture.h"
 #include "Managers/QuestManager.h"
 #include "Managers/SaveLoadManager.h"
@@ -52,6 +55,54 @@ TEST_F(TutorialTest, EachHookMovesOnlyItsOwnStage) {
         EXPECT_EQ(tutorial().stage(), c.to) << int(c.from);
         EXPECT_EQ(moved, c.from != c.to || c.event == E::LevelUp) << int(c.from);
         EXPECT_EQ(g().player_data.silver - silver, c.gift) << int(c.from);
+    }
+}
+
+// The first lesson waits for the game-service question only where the question is asked: a
+// build without a service, or a save whose answer was given already, starts the lessons at once.
+TEST(TutorialStart, TheFirstLessonWaitsOnlyForAQuestionThatIsAsked) {
+    struct Case {
+        bool service;
+        std::optional<bool> answered;  // the answer the settings file holds
+        int stored_stage;
+        int stage_after_start;
+        bool question_open;
+    };
+    const Case cases[] = {
+        {false, std::nullopt, 0, 1, false},
+        {true, std::nullopt, 0, 0, true},
+        {true, false, 0, 1, false},
+        {true, true, 0, 1, false},
+        {false, std::nullopt, 5, 5, false},  // only the first lesson moves
+        {false, std::nullopt, 1337, 1337, false},
+    };
+    for (const Case& c : cases) {
+        auto files = engine::make_memory_file_store();
+        FakeGameService service;
+        RecordingAudio audio;
+        engine::FixedCalendar calendar;
+        GameServices s;
+        s.files = files.get();
+        s.audio = &audio;
+        s.calendar = &calendar;
+        if (c.service) s.game_service = &service;
+        {
+            // The settings file as an earlier game left it.
+            Game earlier(s);
+            earlier.start();
+            earlier.Global->settings.connect_to_GPG = c.answered;
+            earlier.Global->settings.tutorial_stage = c.stored_stage;
+            earlier.SaveLoadManager->Save_configure();
+            earlier.on_quit();
+        }
+        Game game(s);
+        game.start();
+        const nlohmann::json screens = game.dump()["screens"];
+        const bool asked = std::find(screens.begin(), screens.end(), "UI/GPG_question") != screens.end();
+        EXPECT_EQ(game.Global->settings.tutorial_stage, c.stage_after_start)
+            << c.service << " " << c.stored_stage;
+        EXPECT_EQ(asked, c.question_open) << c.service << " " << c.stored_stage;
+        game.on_quit();
     }
 }
 
