@@ -147,16 +147,18 @@ void ZoneManager::remove_worker_from_factory() {
     worker_assigned_to_factory = 0;
 }
 
+// The heap's period and the factory's bonus are not saved: every start rebuilds them from the
+// saved post, the posted worker's level or, for an empty post (or one naming nobody of the
+// roster), what a removal leaves. A start thus finds the pace the game had when it closed.
 void ZoneManager::check_for_worker_on_compost() {
-    if (worker_assigned_to_compost == 0) return;
-    // A saved post naming nobody of the roster is no post.
-    if (!assign_worker_to_plot(worker_assigned_to_compost, Global::PLOT_COMPOST))
+    if (worker_assigned_to_compost == 0 ||
+        !assign_worker_to_plot(worker_assigned_to_compost, Global::PLOT_COMPOST))
         remove_worker_from_compost();
 }
 
 void ZoneManager::check_for_worker_on_factory() {
-    if (worker_assigned_to_factory == 0) return;
-    if (!assign_worker_to_plot(worker_assigned_to_factory, Global::PLOT_FACTORY))
+    if (worker_assigned_to_factory == 0 ||
+        !assign_worker_to_plot(worker_assigned_to_factory, Global::PLOT_FACTORY))
         remove_worker_from_factory();
 }
 

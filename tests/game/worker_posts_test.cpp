@@ -187,7 +187,7 @@ void PrintTo(const CompostPace& c, std::ostream* os) {
 
 class HeapWorker : public WorkerPosts, public ::testing::WithParamInterface<CompostPace> {};
 
-TEST_P(HeapWorker, AddsCompostAtItsLevelsPace) {
+TEST_P(HeapWorker, AddsCompostAtItsLevelsPaceBeforeAndAfterARestart) {
     const CompostPace c = GetParam();
     hire(4, c.level);
     zone().compost = 0;
@@ -195,14 +195,24 @@ TEST_P(HeapWorker, AddsCompostAtItsLevelsPace) {
     if (c.booster) {
         ASSERT_TRUE(g->Global->use_token(Global::TOKEN_PRODUCTION_SPEED));
     }
-    std::vector<int> at;
-    for (int t = 1; t <= 4 * c.period; ++t) {
-        const int before = zone().compost;
-        g->tick();
-        if (zone().compost > before) at.push_back(t);
-    }
+    auto additions = [&] {
+        std::vector<int> at;
+        for (int t = 1; t <= 4 * c.period; ++t) {
+            const int before = zone().compost;
+            g->tick();
+            if (zone().compost > before) at.push_back(t);
+        }
+        return at;
+    };
+    std::vector<int> at = additions();
     ASSERT_EQ(at.size(), 4u);
     for (std::size_t i = 1; i < at.size(); ++i) EXPECT_EQ(at[i] - at[i - 1], c.period);
+    const int period = zone().compost_current_worker_timer;
+    g.restart();
+    EXPECT_EQ(zone().compost_current_worker_timer, period);
+    // The running count is not saved: the first addition takes a whole period.
+    at = additions();
+    EXPECT_EQ(at, (std::vector<int>{c.period, 2 * c.period, 3 * c.period, 4 * c.period}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, HeapWorker,
@@ -312,6 +322,17 @@ TEST_F(WorkerPosts, PostsComeBackAfterARestartWithTheirLevelsPace) {
     EXPECT_EQ(zone().worker_timer_bonus_to_factory, 6);
     EXPECT_EQ(node(1).assigned_worker_level, 3);
     EXPECT_EQ(post_of(3), 1);
+}
+
+TEST_F(WorkerPosts, AHeapLeftWithoutItsWorkerHasTheSamePaceAfterARestart) {
+    own(1);
+    hire(1, 4);
+    ASSERT_TRUE(post(1, COMPOST));
+    ASSERT_TRUE(post(1, 1));
+    ASSERT_EQ(zone().compost_current_worker_timer, ZoneManager::COMPOST_TIMER_SLOW);
+    g.restart();
+    EXPECT_EQ(zone().worker_assigned_to_compost, 0);
+    EXPECT_EQ(zone().compost_current_worker_timer, ZoneManager::COMPOST_TIMER_SLOW);
 }
 
 TEST_F(WorkerPosts, ASavedPostOfNobodyIsDropped) {
