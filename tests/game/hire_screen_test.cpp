@@ -132,6 +132,19 @@ TEST_F(HireScreen, HirePaysAndUpgradesPostTheWorkerAgainPaidOrNot) {
     EXPECT_EQ(screen->box(1)->place_picture()->glyph(), UI::post_picture(1).glyph);
 }
 
+TEST_F(HireScreen, AnUpgradePostsTheWorkerAgainInTheBoxsOwnZone) {
+    rich();
+    ASSERT_TRUE(game->WorkersManager->hire_worker(Zone::FARM, 1));
+    ASSERT_TRUE(game->WorkersManager->assign_worker(1, Zone::FARM, Global::PLOT_COMPOST));
+    open();
+    // The zone changes under the open screen: the box still shows the farm's worker.
+    game->LevelChanger->goto_zone(Zone::PLANE);
+    press(box_path(1) + "/Upgrade_Button");
+    EXPECT_EQ(worker(1).level, 2);
+    EXPECT_EQ(farm().compost_current_worker_timer, ZoneManager::COMPOST_TIMER_MED);
+    EXPECT_EQ(game->zone_manager(Zone::PLANE).worker_assigned_to_compost, 0);
+}
+
 TEST_F(HireScreen, ThePostControlOpensTheAssignModeOverEveryPostOfTheZone) {
     rich();
     ASSERT_TRUE(game->WorkersManager->hire_worker(Zone::FARM, 1));

@@ -2,7 +2,6 @@
 
 #include "Managers/Game.h"
 #include "Managers/Global.h"
-#include "Managers/LevelChanger.h"
 #include "Managers/SoundManager.h"
 #include "Managers/Tutorial.h"
 #include "Managers/WorkersManager.h"
@@ -139,10 +138,10 @@ void Hire_Box::_on_upgrade_button_pressed() {
         game_.WorkersManager->levelup_worker(zone_, worker_id);
         init(zone_);
     }
-    // Posted again whether or not it was paid: the post's work takes the level it has now.
-    const orvik::Zone shown = game_.LevelChanger->current_zone;
-    if (auto place = game_.zone_manager(shown).get_plot_id_for_worker(worker_id))
-        game_.WorkersManager->assign_worker(worker_id, shown, *place);
+    // Posted again whether or not it was paid: the post's work takes the level it has now. The
+    // box's own zone, which is the one on screen unless the zone changed under the open screen.
+    if (auto place = game_.zone_manager(zone_).get_plot_id_for_worker(worker_id))
+        game_.WorkersManager->assign_worker(worker_id, zone_, *place);
 }
 
 void Hire_Box::_on_assign_button_pressed() {
