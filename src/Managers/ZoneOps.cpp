@@ -14,6 +14,10 @@ nlohmann::json ZoneManager::dump_zone() const {
     SaveLoadManager::dump_zone_fields(*this, z);  // the saved ones, from the save file's table
     z["travel_flag"] = travel_flag;
     z["quest_here"] = quest_here;
+    // The posted workers' pace, rebuilt from their levels at every start.
+    z["compost_timer_worker"] = compost_timer_worker;
+    z["compost_current_worker_timer"] = compost_current_worker_timer;
+    z["worker_timer_bonus_to_factory"] = worker_timer_bonus_to_factory;
     z["plots"] = nlohmann::ordered_json::array();
     for (const auto& p : farm_plots) z["plots"].push_back(p.getData());
     z["factory_slots"] = nlohmann::ordered_json::array();

@@ -144,14 +144,17 @@ void use_token(Bot& bot) {
 // What a restart must bring back: the dump without what describes the screen or the moment,
 // and without the pause mark of an empty factory slot, which the factory file does not bring
 // back (a slot is read back only once a recipe has given it a zone, and choosing a recipe
-// clears the mark anyway).
+// clears the mark anyway). The heap worker's running count is not saved either: a restart
+// starts its period afresh.
 nlohmann::json kept_state(Bot& bot) {
     nlohmann::json state = bot.sim().state();
     state.erase("sounds");
     state.erase("screens");
-    for (auto& [id, zone] : state["zones"].items())
+    for (auto& [id, zone] : state["zones"].items()) {
+        zone.erase("compost_timer_worker");
         for (auto& slot : zone["factory_slots"])
             if (slot.value("productID", "").empty()) slot.erase("paused");
+    }
     return state;
 }
 
