@@ -73,11 +73,12 @@ bool PlantDatabase::unlock_plant(const std::string& plant_ID) {
     return true;
 }
 
-void PlantDatabase::load_availability(const nlohmann::json& saved) {
+int PlantDatabase::load_availability(const nlohmann::json& saved) {
     if (!saved.is_object()) {
         engine::log_line("availability is not a record, skipped");
-        return;
+        return 1;
     }
+    int refused = 0;
     // Start from the start table so a save that lacks a crop (or names one twice) never locks
     // a start crop away; every entry the save holds replaces its start value.
     Availability table = Availability::start_table();
@@ -87,6 +88,7 @@ void PlantDatabase::load_availability(const nlohmann::json& saved) {
         auto flag = engine::safe_json::to_boolean(value);
         if (!flag) {
             engine::log_line("availability of " + id + " is not true or false, skipped");
+            ++refused;
             continue;
         }
         if (!table.contains(id)) {
@@ -94,6 +96,7 @@ void PlantDatabase::load_availability(const nlohmann::json& saved) {
             // damaged save cannot grow it without bound.
             if (id.size() > 128 || table.entries().size() >= MAX_ENTRIES) {
                 engine::log_line("availability entry " + id.substr(0, 128) + " refused, skipped");
+                ++refused;
                 continue;
             }
             table.append(id, *flag);
@@ -102,6 +105,7 @@ void PlantDatabase::load_availability(const nlohmann::json& saved) {
         table.set(id, *flag);
     }
     availability = std::move(table);
+    return refused;
 }
 
 void PlantDatabase::dump(nlohmann::json& out) const {

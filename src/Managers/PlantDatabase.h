@@ -36,7 +36,8 @@ public:
 
     // Replaces the table as a whole from a saved record (player data, cloud). Values that are
     // not booleans are logged and keep their start value; crops the save lacks keep theirs too.
-    void load_availability(const nlohmann::json& saved);
+    // Returns how many entries were refused.
+    int load_availability(const nlohmann::json& saved);
     const std::vector<plant_resource>& plants() const { return plants_; }
 
     // Read and written directly by the planting menu and the loaders.

@@ -82,7 +82,8 @@ struct Line {
     int tested;          // the reader tests the markers in this order, lowest first
     std::function<void(engine::json_text::Writer&, const Game&)> print;
     std::function<nlohmann::ordered_json(const Game&)> to_json;
-    std::function<void(Game&, const nlohmann::json&, const std::string& where)> read;
+    // Returns how many values were refused (each logged).
+    std::function<int(Game&, const nlohmann::json&, const std::string& where)> read;
     // A per-zone line's fields under their dump names (zones.<zone>.compost and the like).
     std::function<void(const ZoneManager&, nlohmann::ordered_json&)> dump_zone;
     // A marker that is configuration rather than a fixed key (the first achievement's service
@@ -103,8 +104,9 @@ Line player_record_line(int tested) {
             [](const Game& g) { return to_json(g.Global->player_data); },
             [](Game& g, const nlohmann::json& line, const std::string&) {
                 PlayerData pd;  // the line replaces the record whole: what it lacks takes the start value
-                read_player_data(line, pd);
+                const int refused = read_player_data(line, pd);
                 g.Global->set_player_data(pd);
+                return refused;
             },
             nullptr};
 }
@@ -134,10 +136,14 @@ Line zone_line(int tested, void (*after_read)(ZoneManager&), ZoneField<F>... fie
     };
     line.read = [each, after_read](Game& g, const nlohmann::json& saved, const std::string& where) {
         const auto zms = managers(g);
+        int refused = 0;
         for (std::size_t z = 0; z < zms.size(); ++z) {
-            each([&](const auto& zf) { zf.field.take(saved, *zms[z], where, zf.keys[z]); });
+            each([&](const auto& zf) {
+                if (!zf.field.take(saved, *zms[z], where, zf.keys[z])) ++refused;
+            });
             if (after_read) after_read(*zms[z]);
         }
+        return refused;
     };
     line.dump_zone = [each](const ZoneManager& zone, nlohmann::ordered_json& out) {
         each([&](const auto& zf) { out[std::string(zf.field.key)] = zf.field.value(zone); });
@@ -160,7 +166,7 @@ Line zone_line(int tested, void (*after_read)(ZoneManager&), ZoneField<F>... fie
 // keys are its own table, so a new booster or achievement is one key where the record is made.
 template <class Record>
 Line entries_line(std::string marker, int tested, Record& (*record)(const Game&),
-                  void (*read)(Game&, const nlohmann::json&, const std::string&) = nullptr) {
+                  int (*read)(Game&, const nlohmann::json&, const std::string&) = nullptr) {
     Line line{std::move(marker),
               tested,
               [record](engine::json_text::Writer& w, const Game& g) {
@@ -174,7 +180,7 @@ Line entries_line(std::string marker, int tested, Record& (*record)(const Game&)
     if constexpr (requires(Record & r, const nlohmann::json& j, const std::string& w) { r.read(j, w); }) {
         if (!read) {
             line.read = [record](Game& g, const nlohmann::json& saved, const std::string& where) {
-                record(g).read(saved, where);
+                return record(g).read(saved, where);
             };
             return line;
         }
@@ -222,7 +228,7 @@ const std::vector<Line>& file_lines() {
         t.push_back(entries_line<Availability>(
             "p_tomato", 10, [](const Game& g) -> Availability& { return g.PlantDatabase->availability; },
             [](Game& g, const nlohmann::json& saved, const std::string&) {
-                g.PlantDatabase->load_availability(saved);
+                return g.PlantDatabase->load_availability(saved);
             }));
         t.push_back(entries_line<FlagRecord>(
             "45", 17, [](const Game& g) -> FlagRecord& { return g.QuestManager->quests_complete; }));
@@ -279,15 +285,17 @@ std::vector<nlohmann::ordered_json> SaveLoadManager::player_data_lines() const {
     return out;
 }
 
-bool SaveLoadManager::apply_player_data_line(const nlohmann::json& line) {
+bool SaveLoadManager::apply_player_data_line(const nlohmann::json& line, int* refused) {
     const std::string where = std::string(SAVE_PATH) + file_name(PLAYER_DATA_SAVEFILE_NAME);
     if (line.is_object())
         for (const Line* l : lines_as_tested())
             if (line.contains(l->marker_of ? l->marker_of(game_) : l->marker)) {
-                l->read(game_, line, where);
+                const int n = l->read(game_, line, where);
+                if (refused) *refused = n;
                 return true;
             }
     engine::log_line("needed keys not found in savefile");
+    if (refused) *refused = 1;
     return false;
 }
 
@@ -319,14 +327,21 @@ void SaveLoadManager::dump_zone_fields(const ZoneManager& zone, nlohmann::ordere
 bool SaveLoadManager::Load_player_Data() {
     const std::string name = file_name(PLAYER_DATA_SAVEFILE_NAME);
     const bool existed = game_.services().files->exists(name);
-    const auto lines = read_lines(PLAYER_DATA_SAVEFILE_NAME);
+    // Room for a line that came twice (the later counts); many more are no file of ours.
+    const auto lines = read_lines(PLAYER_DATA_SAVEFILE_NAME, 2 * file_lines().size());
     loaded_ = true;
     if (!lines) {
         // The first start: the first free chest comes ten minutes in.
         if (!existed) game_.Global->player_data.rewarded_timer = Global::REWARDED_CHEST_TIMER;
         return false;
     }
-    for (const auto& line : *lines) apply_player_data_line(line);
+    int refused = 0;
+    for (const auto& line : *lines) {
+        int n = 0;
+        apply_player_data_line(line, &n);
+        refused += n;
+    }
+    note_refused(PLAYER_DATA_SAVEFILE_NAME, refused);
     return true;
 }
 

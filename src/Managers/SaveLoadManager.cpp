@@ -171,44 +171,75 @@ void SaveLoadManager::note_damaged(const std::string& name) {
     files_[name].damaged = true;
 }
 
-std::optional<std::vector<nlohmann::json>> SaveLoadManager::read_lines(const char* base) {
+void SaveLoadManager::note_refused(const std::string& name, std::string_view what) {
+    FileState& st = files_[name];
+    if (st.keep_aside) return;  // one line per file is enough; each refusal has its own
+    st.keep_aside = true;
+    engine::log_line(std::string(SAVE_PATH) + name + ": " + std::string(what) +
+                     "; the file will be kept aside before it is next written");
+}
+
+void SaveLoadManager::note_refused(const char* base, int refused) {
+    if (refused <= 0) return;
+    note_refused(file_name(base),
+                 std::to_string(refused) + (refused == 1 ? " value" : " values") + " refused");
+}
+
+std::optional<std::vector<nlohmann::json>> SaveLoadManager::read_lines(const char* base,
+                                                                       std::size_t max_lines) {
     const std::string name = file_name(base);
     const std::string path = std::string(SAVE_PATH) + name;
     engine::FileStore* store = game_.services().files;
-    FileState& st = files_[name];
     const auto content = store->read(name);
     if (!content) {
-        if (store->exists(name)) {
-            engine::log_line(path + " cannot be read; it will be kept aside");
-            st.keep_aside = true;
-        } else {
+        if (store->exists(name))
+            note_refused(name, "cannot be read");
+        else
             engine::log_line(path + " doesn't exist");
-        }
+        return std::nullopt;
+    }
+    // Checked before anything is parsed: a parsed line takes many times its bytes.
+    if (content->size() > MAX_FILE_BYTES) {
+        note_refused(name, std::to_string(content->size()) + " bytes is more than any save holds");
         return std::nullopt;
     }
     if (!sj::is_valid_utf8(*content)) {
-        engine::log_line(path + " is not UTF-8 text; it will be kept aside");
-        st.keep_aside = true;
+        note_refused(name, "not UTF-8 text");
+        return std::nullopt;
+    }
+    const auto lines = sj::split_lines(*content);
+    // The game never writes an empty save file: an empty one was damaged, not a new game.
+    if (lines.empty()) {
+        note_refused(name, "holds nothing");
         return std::nullopt;
     }
     std::vector<nlohmann::json> out;
-    const auto lines = sj::split_lines(*content);
+    int skipped = 0;
     for (std::size_t i = 0; i < lines.size(); ++i) {
         std::string why;
         auto value = sj::parse(lines[i], line_limits(), &why);
         if (value && !value->is_object()) why = "not a JSON object";
         if (!value || !value->is_object()) {
             engine::log_line(path + " line " + std::to_string(i + 1) + ": " + why + ", skipped");
+            ++skipped;
+            continue;
+        }
+        if (out.size() >= max_lines) {
+            engine::log_line(path + " line " + std::to_string(i + 1) + ": more records than the " +
+                             std::to_string(max_lines) + " the game has, skipped");
+            ++skipped;
             continue;
         }
         out.push_back(std::move(*value));
     }
-    if (out.empty() && !lines.empty()) {
-        engine::log_line(path + " holds no readable line; it will be kept aside");
-        st.keep_aside = true;
+    if (out.empty()) {
+        note_refused(name, "holds no readable line");
         return std::nullopt;
     }
+    if (skipped > 0)
+        note_refused(name, std::to_string(skipped) + (skipped == 1 ? " line" : " lines") + " skipped");
     // What we read is what the disk holds: an unchanged state is not written again.
+    FileState& st = files_[name];
     st.known = true;
     st.durable = true;
     st.last_content = *content;
@@ -216,8 +247,11 @@ std::optional<std::vector<nlohmann::json>> SaveLoadManager::read_lines(const cha
 }
 
 std::optional<std::vector<nlohmann::json>> SaveLoadManager::Load_Data() {
-    auto lines = read_lines(SAVE_FILE_NAME);
+    std::size_t plots = 0;
+    for (const ZoneManager* zm : game_.zone_managers()) plots += zm->farm_plots.size();
+    auto lines = read_lines(SAVE_FILE_NAME, plots);
     if (!lines) return std::nullopt;
+    int skipped = 0;
     std::vector<nlohmann::json> out;
     const std::string where = std::string(SAVE_PATH) + file_name(SAVE_FILE_NAME);
     for (std::size_t i = 0; i < lines->size(); ++i) {
@@ -227,9 +261,10 @@ std::optional<std::vector<nlohmann::json>> SaveLoadManager::Load_Data() {
         std::string zone;
         // The record is placed by "ID" and "zone_ID" and drawn by its states: without them
         // it cannot be used at all.
-        if (!r.integer("ID", id, 0, MAX_ID) || !r.text("zone_ID", zone, 64) ||
+        if (!r.integer("ID", id, 0, MAX_ID) || !r.text("zone_ID", zone, 64) || !zone_from_word(zone) ||
             !r.integer("plot_state", state, 0, 6)) {
             engine::log_line(where + " record " + std::to_string(i + 1) + " skipped");
+            ++skipped;
             continue;
         }
         rec["ID"] = id;
@@ -240,14 +275,17 @@ std::optional<std::vector<nlohmann::json>> SaveLoadManager::Load_Data() {
             else
                 rec.erase("prev_state");
         }
+        skipped += r.rejected();
         out.push_back(std::move(rec));
     }
+    note_refused(SAVE_FILE_NAME, skipped);
     return out;
 }
 
 std::optional<std::vector<nlohmann::json>> SaveLoadManager::Load_Factory_Data() {
-    auto lines = read_lines(FACTORY_SAVEFILE_NAME);
+    auto lines = read_lines(FACTORY_SAVEFILE_NAME, zones().size() * ZoneManager::FACTORY_SLOT_COUNT);
     if (!lines) return std::nullopt;
+    int skipped = 0;
     std::vector<nlohmann::json> out;
     const std::string where = std::string(SAVE_PATH) + file_name(FACTORY_SAVEFILE_NAME);
     for (std::size_t i = 0; i < lines->size(); ++i) {
@@ -255,13 +293,16 @@ std::optional<std::vector<nlohmann::json>> SaveLoadManager::Load_Factory_Data() 
         sj::FieldReader r(rec, where + " record " + std::to_string(i + 1));
         int id = 0;
         std::string zone;
-        if (!r.integer("ID", id, 1, ZoneManager::FACTORY_SLOT_COUNT) || !r.text("zone", zone, 64)) {
+        if (!r.integer("ID", id, 1, ZoneManager::FACTORY_SLOT_COUNT) || !r.text("zone", zone, 64) ||
+            (!zone.empty() && !zone_from_word(zone))) {
             engine::log_line(where + " record " + std::to_string(i + 1) + " skipped");
+            ++skipped;
             continue;
         }
         rec["ID"] = id;
         out.push_back(std::move(rec));
     }
+    note_refused(FACTORY_SAVEFILE_NAME, skipped);
     return out;
 }
 

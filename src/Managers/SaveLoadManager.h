@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -17,8 +18,8 @@ class ZoneManager;
 
 // The six local save files. Every writer rewrites its whole file from the records as they
 // are now; every reader trusts nothing it reads: a bad line is logged and skipped, a bad value
-// keeps the record's current value, and a file that cannot be read at all is kept aside under
-// a new name before it would next be overwritten.
+// keeps the record's current value. A file from which anything was skipped or refused, and one
+// that cannot be read at all, is kept aside byte for byte before it would next be overwritten.
 class SaveLoadManager : public Manager {
 public:
     static constexpr const char* SAVE_PATH = "user://";  // shown in log lines; the store is rooted there
@@ -31,6 +32,9 @@ public:
     static constexpr const char* DATE_SAVEFILE_NAME = "dt";
     // Clock saves between two saves synced to the disk.
     static constexpr int SYNC_EVERY_TICKS = 60;
+    // No save file of a real game comes near this (the plots, the largest, are a few tens of
+    // kilobytes); a larger one is refused before any of it is parsed.
+    static constexpr std::size_t MAX_FILE_BYTES = 256 * 1024;
 
     explicit SaveLoadManager(Game& game);
 
@@ -75,8 +79,14 @@ public:
 
     // The 17 lines of "pd.frm" as the writer writes them now (also used by the cloud save).
     std::vector<nlohmann::ordered_json> player_data_lines() const;
-    // Applies one line of "pd.frm"; false (logged) when it is none of the 17.
-    bool apply_player_data_line(const nlohmann::json& line);
+    // Applies one line of "pd.frm"; false (logged) when it is none of the 17. Returns how many
+    // of its values were refused (each logged) in `refused` when given.
+    bool apply_player_data_line(const nlohmann::json& line, int* refused = nullptr);
+    // Something of `name` was skipped or refused while reading it (`what` says what): the file
+    // is kept aside before it is next written. Logs one line per file.
+    void note_refused(const std::string& name, std::string_view what);
+    // The same for the counted refusals of one reader; nothing when `refused` is 0.
+    void note_refused(const char* base, int refused);
     // One key of the per-zone lines (2 to 9) on its own, as the cloud snapshot keeps them:
     // nothing for a key of no such line; else the marker of its line and why the value would
     // be refused (empty when it passes). take_zone_key sets it as the line's reader would;
@@ -148,8 +158,9 @@ private:
     bool write_printed(const char* base, bool durable, Printer print);
     bool write_lines(const char* base, const std::vector<nlohmann::ordered_json>& lines, bool durable);
     // The objects of one file, or nothing when missing. A file that cannot be read as a whole
-    // is marked to be kept aside; a bad line is logged and skipped.
-    std::optional<std::vector<nlohmann::json>> read_lines(const char* base);
+    // (too large, not text, empty, no readable line) is marked to be kept aside, and so is one
+    // with a bad line (logged and skipped) or with more lines than `max_lines`.
+    std::optional<std::vector<nlohmann::json>> read_lines(const char* base, std::size_t max_lines);
     std::vector<nlohmann::ordered_json> worker_lines() const;
     nlohmann::ordered_json configure_line() const;
     std::optional<nlohmann::ordered_json> date_line() const;

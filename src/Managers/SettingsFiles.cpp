@@ -13,20 +13,31 @@ namespace orvik {
 
 namespace sj = engine::safe_json;
 
+namespace {
+// Both files are written as one line; a few more are read as before, the last one counting.
+constexpr std::size_t MAX_ONE_LINE_FILE_LINES = 16;
+}  // namespace
+
 nlohmann::ordered_json SaveLoadManager::configure_line() const {
     return to_json(game_.Global->settings);
 }
 
 void SaveLoadManager::Load_configure() {
-    const auto lines = read_lines(CONFIGURE_SAVEFILE_NAME);
+    const auto lines = read_lines(CONFIGURE_SAVEFILE_NAME, MAX_ONE_LINE_FILE_LINES);
     if (!lines) return;
-    const std::string where = std::string(SAVE_PATH) + file_name(CONFIGURE_SAVEFILE_NAME);
+    int refused = 0;
     for (const auto& line : *lines) {
-        if (!line.contains("sfx")) continue;
+        if (!line.contains("sfx")) {
+            engine::log_line(std::string(SAVE_PATH) + file_name(CONFIGURE_SAVEFILE_NAME) +
+                             ": a line without \"sfx\" skipped");
+            ++refused;
+            continue;
+        }
         Settings s;  // replaces the settings whole: what the line lacks takes the start value
-        read_settings(line, s);
+        refused += read_settings(line, s);
         game_.Global->set_settings(s);
     }
+    note_refused(CONFIGURE_SAVEFILE_NAME, refused);
 }
 
 namespace {
@@ -50,19 +61,24 @@ std::optional<nlohmann::ordered_json> SaveLoadManager::date_line() const {
 }
 
 void SaveLoadManager::Load_date() {
-    const auto lines = read_lines(DATE_SAVEFILE_NAME);
+    const auto lines = read_lines(DATE_SAVEFILE_NAME, MAX_ONE_LINE_FILE_LINES);
     if (!lines) return;
     const std::string where = std::string(SAVE_PATH) + file_name(DATE_SAVEFILE_NAME);
+    int refused = 0;
     for (const auto& line : *lines) {
         engine::Date d;
-        if (!line.contains("day")) continue;
-        bool date = line.contains("year") && line.contains("month");
+        bool date = line.contains("year") && line.contains("month") && line.contains("day");
         for (const char* key : {"year", "month", "day"})
             DATE_FIELDS.with(key, [&](const auto& f) { date = date && f.take(line, d, where); });
-        if (!date) continue;
-        DATE_FIELDS.read(line, d, where);
+        if (!date) {
+            engine::log_line(where + ": a line without a whole date skipped");
+            ++refused;
+            continue;
+        }
+        refused += DATE_FIELDS.read(line, d, where);
         game_.Global->loaded_date = d;  // the last such line counts
     }
+    note_refused(DATE_SAVEFILE_NAME, refused);
 }
 
 std::vector<nlohmann::ordered_json> SaveLoadManager::worker_lines() const {
@@ -70,8 +86,9 @@ std::vector<nlohmann::ordered_json> SaveLoadManager::worker_lines() const {
 }
 
 std::optional<std::vector<nlohmann::json>> SaveLoadManager::load_Workers_data() {
-    auto lines = read_lines(WORKERS_SAVEFILE_NAME);
+    auto lines = read_lines(WORKERS_SAVEFILE_NAME, game_.WorkersManager->workers.size());
     if (!lines) return std::nullopt;
+    int refused = 0;
     std::vector<nlohmann::json> out;
     const std::string where = std::string(SAVE_PATH) + file_name(WORKERS_SAVEFILE_NAME);
     for (std::size_t i = 0; i < lines->size(); ++i) {
@@ -82,18 +99,24 @@ std::optional<std::vector<nlohmann::json>> SaveLoadManager::load_Workers_data() 
         bool named = rec.contains("ID") && rec.contains("zone");
         for (const char* key : {"ID", "zone"})
             WORKER_FIELDS.with(key, [&](const auto& f) { named = f.take(rec, e, context) && named; });
-        if (!named) {
+        if (!named || !zone_from_word(e.zone)) {
             engine::log_line(context + " skipped");
+            ++refused;
             continue;
         }
         // What passes its check goes on; a bad level or availability keeps the roster's own.
         nlohmann::json clean = {{"ID", e.ID}, {"zone", e.zone}};
         for (const char* key : {"level", "available"})
             WORKER_FIELDS.with(key, [&](const auto& f) {
-                if (rec.contains(key) && f.take(rec, e, context)) clean[key] = f.value(e);
+                if (!rec.contains(key)) return;
+                if (f.take(rec, e, context))
+                    clean[key] = f.value(e);
+                else
+                    ++refused;
             });
         out.push_back(std::move(clean));
     }
+    note_refused(WORKERS_SAVEFILE_NAME, refused);
     return out;
 }
 

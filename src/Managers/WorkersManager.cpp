@@ -14,7 +14,8 @@ namespace orvik {
 
 void WorkersManager::start() {
     load_from(game_.services().data_dir + "/" + WORKERS_FOLDER);
-    load_save_data(game_.SaveLoadManager->load_Workers_data());
+    game_.SaveLoadManager->note_refused(SaveLoadManager::WORKERS_SAVEFILE_NAME,
+                                        load_save_data(game_.SaveLoadManager->load_Workers_data()));
 }
 
 void WorkersManager::load_from(const std::string& folder) {
@@ -122,8 +123,9 @@ std::vector<nlohmann::ordered_json> WorkersManager::get_save_data() const {
     return out;
 }
 
-void WorkersManager::load_save_data(const std::optional<std::vector<nlohmann::json>>& data) {
-    if (!data) return;
+int WorkersManager::load_save_data(const std::optional<std::vector<nlohmann::json>>& data) {
+    if (!data) return 0;
+    int refused = 0;
     for (const auto& entry : *data) {
         if (!entry.is_object()) continue;
         const auto id =
@@ -134,13 +136,16 @@ void WorkersManager::load_save_data(const std::optional<std::vector<nlohmann::js
         if (!w) {
             engine::log_line("saved worker " + engine::safe_json::dump_line(entry).substr(0, 200) +
                              " is not in the roster; ignored");
+            ++refused;
             continue;
         }
         WorkerEntry e{w->ID, w->level, zone_word(w->zone), w->available};
-        WORKER_FIELDS.read(entry, e, "saved worker " + std::to_string(w->ID) + " of " + zone_word(w->zone));
+        refused += WORKER_FIELDS.read(entry, e,
+                                      "saved worker " + std::to_string(w->ID) + " of " + zone_word(w->zone));
         w->level = e.level;
         w->available = e.available;
     }
+    return refused;
 }
 
 void WorkersManager::save() {

@@ -55,7 +55,8 @@ public:
     std::vector<nlohmann::ordered_json> get_save_data() const;
     // Takes level and availability from every saved entry matching a worker's ID and zone;
     // entries that match none are ignored, workers without an entry keep what they have.
-    void load_save_data(const std::optional<std::vector<nlohmann::json>>& data);
+    // Returns how many saved entries and values were refused (logged).
+    int load_save_data(const std::optional<std::vector<nlohmann::json>>& data);
 
 private:
     void save();

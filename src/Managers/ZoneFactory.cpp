@@ -1,6 +1,8 @@
 // A zone's factory: eight slots, each turning one unit of its recipe's ingredient into one
 // product after the recipe's time, over and over; the timed build and upgrades, during which
 // nothing is made.
+#include <algorithm>
+
 #include "Items/Factory_Item_class.h"
 #include "Managers/AchievementManager.h"
 #include "Managers/FactoryManager.h"
@@ -10,6 +12,7 @@
 #include "Managers/Operations.h"
 #include "Managers/QuestManager.h"
 #include "Managers/SaveLoadManager.h"
+#include "Managers/SavedRecordChecks.h"
 #include "Managers/SoundManager.h"
 #include "Managers/Tutorial.h"
 #include "Managers/ZoneManager.h"
@@ -39,32 +42,46 @@ factorySlot* ZoneManager::get_slot_data(int slot_number) {
 }
 
 void ZoneManager::load_factory() {
-    load_factory_from(game_.Global->factory_of(zone_));
+    game_.SaveLoadManager->note_refused(SaveLoadManager::FACTORY_SAVEFILE_NAME,
+                                        load_factory_from(game_.Global->factory_of(zone_)));
 }
 
-void ZoneManager::load_factory_from(const std::vector<nlohmann::json>& saved) {
+int ZoneManager::load_factory_from(const std::vector<nlohmann::json>& saved) {
+    int refused = 0;
+    std::vector<int> taken;
     for (const auto& rec : saved) {
         if (!rec.is_object()) continue;
         auto zone = rec.find("zone");
         auto id = rec.find("ID");
         if (zone == rec.end() || !zone->is_string() || zone->get<std::string>() != facts().word) continue;
-        if (id == rec.end() || !id->is_number_integer()) continue;
-        factorySlot* slot = get_slot_data(id->get<int>());
-        if (!slot) continue;
+        factorySlot* slot =
+            id != rec.end() && id->is_number_integer() ? get_slot_data(id->get<int>()) : nullptr;
+        if (!slot || std::find(taken.begin(), taken.end(), slot->ID) != taken.end()) {
+            engine::log_line(manager_name() + ": saved slot " + (id != rec.end() ? id->dump() : "?") +
+                             " is no slot of this factory or is saved twice; skipped");
+            ++refused;
+            continue;
+        }
+        taken.push_back(slot->ID);
         factorySlot loaded = *slot;
-        loaded.apply_saved(rec);
+        if (!loaded.apply_saved(rec)) ++refused;
         // A slot naming a recipe this zone does not make would take goods and deliver
         // nothing, so it starts empty.
+        const Factory_Item_class* recipe = nullptr;
         if (!loaded.productID.empty()) {
-            const Factory_Item_class* recipe = game_.FactoryManager->get_recipe_by_id(loaded.productID);
+            recipe = game_.FactoryManager->get_recipe_by_id(loaded.productID);
             if (!recipe || recipe->zone != zone_) {
                 engine::log_line(manager_name() + ": saved slot " + std::to_string(slot->ID) +
                                  " names no recipe " + loaded.productID + " of this zone; left empty");
+                ++refused;
                 continue;
             }
         }
+        refused +=
+            hold_slot_to_world(loaded, recipe, manager_name() + ": saved slot " + std::to_string(slot->ID));
         *slot = loaded;
     }
+    return refused;
 }
 
 void ZoneManager::add_recipe_to_factory(const std::string& rec_id, int slot_id) {

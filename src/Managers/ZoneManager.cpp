@@ -1,10 +1,14 @@
 #include "Managers/ZoneManager.h"
 
+#include <algorithm>
+
 #include "Managers/AchievementManager.h"
 #include "Managers/Game.h"
 #include "Managers/Global.h"
 #include "Managers/LevelChanger.h"
+#include "Managers/PlantDatabase.h"
 #include "Managers/SaveLoadManager.h"
+#include "Managers/SavedRecordChecks.h"
 #include "engine/Log.h"
 
 namespace orvik {
@@ -114,15 +118,19 @@ void ZoneManager::set_plot_state(int id, PLOT_STATE state) {
 }
 
 void ZoneManager::load_plots() {
-    load_plots_from(game_.Global->plots_of(zone_));
+    game_.SaveLoadManager->note_refused(SaveLoadManager::SAVE_FILE_NAME,
+                                        load_plots_from(game_.Global->plots_of(zone_)));
 }
 
-void ZoneManager::load_plots_from(const std::vector<nlohmann::json>& saved) {
+int ZoneManager::load_plots_from(const std::vector<nlohmann::json>& saved) {
+    int refused = 0;
+    std::vector<int> taken;
     for (const auto& rec : saved) {
         if (!rec.is_object()) continue;
         auto id = rec.find("ID");
         if (id == rec.end() || !id->is_number()) {
             engine::log_line(manager_name() + ": saved plot without an ID skipped");
+            ++refused;
             continue;
         }
         double want = id->get<double>();
@@ -130,17 +138,29 @@ void ZoneManager::load_plots_from(const std::vector<nlohmann::json>& saved) {
         for (auto& p : farm_plots) {
             if (static_cast<double>(p.ID) != want) continue;
             found = true;
+            if (std::find(taken.begin(), taken.end(), p.ID) != taken.end()) {
+                engine::log_line(manager_name() + ": plot " + std::to_string(p.ID) +
+                                 " saved twice; the second skipped");
+                ++refused;
+                break;
+            }
+            taken.push_back(p.ID);
             // Start from a fresh record so that every field is the saved one or its start value.
             plotData fresh;
             fresh.ID = p.ID;
             fresh.zone_ID = p.zone_ID;
-            fresh.apply_saved(rec);
+            const std::string where = manager_name() + ": saved plot " + std::to_string(p.ID);
+            if (!fresh.apply_saved(rec)) ++refused;
+            refused += hold_plot_to_world(fresh, zone_, *game_.PlantDatabase, where);
             p = fresh;
         }
-        if (!found)
+        if (!found) {
             engine::log_line(manager_name() + ": saved plot " + id->dump() + " is not in this zone; ignored");
+            ++refused;
+        }
     }
     change_node_appearence_on_load();
+    return refused;
 }
 
 void ZoneManager::change_node_appearence_on_load() {

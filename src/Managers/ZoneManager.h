@@ -126,8 +126,9 @@ public:
     void set_plot_state(int id, PLOT_STATE state);
     // Takes over the saved records of this zone from Global (matched by "ID").
     void load_plots();
-    // Takes over the given saved records (the part of load_plots that needs no Global).
-    void load_plots_from(const std::vector<nlohmann::json>& saved);
+    // Takes over the given saved records (the part of load_plots that needs no Global), each
+    // held to what the zone can hold. Returns how many records and values were refused (logged).
+    int load_plots_from(const std::vector<nlohmann::json>& saved);
     void change_node_appearence_on_load();
     bool plant_crop(const plant_resource& plant_data, int plot_ID);
     bool add_compost_to_plot(int plot_ID);
@@ -187,8 +188,8 @@ public:
     const std::vector<factorySlot>& get_factory_data_for_saving() const { return factory_slots; }
     void load_factory();
     // Each saved slot of this zone replaces the slot with its "ID"; a slot naming a recipe this
-    // zone does not make is left empty (logged).
-    void load_factory_from(const std::vector<nlohmann::json>& saved);
+    // zone does not make is left empty (logged). Returns how many records and values were refused.
+    int load_factory_from(const std::vector<nlohmann::json>& saved);
     // Writes the recipe into the slot at progress 0; pause and no_res stay as they were.
     void add_recipe_to_factory(const std::string& rec_id, int slot_id);
     // Once a second: the build countdown, or else every slot's step.

@@ -73,7 +73,7 @@ inline void play_a_long_game(orvik::Game& g) {
             p.fence_type = 1;
             p.fertilized = true;
             p.plant_stage = 1;
-            p.plant_max_stage = 3;
+            p.plant_max_stage = g.PlantDatabase->get_plant_by_id(crops[z - 1])->max_stage;
             // One worker a plot, as posts go; the rest of the plots have none.
             if (++worker < 7) p.worker_assigned_id = worker;
             p.prev_state = orvik::PLOT_STATE::PLANTED;

@@ -58,7 +58,8 @@ TEST_F(ZoneOperations, UnknownCropPlotOrZoneChangesNothing) {
 
 TEST_F(ZoneOperations, SavedPlotsComeBackAfterARestart) {
     own(1);
-    ASSERT_TRUE(zone().plant_crop(crop_of(Zone::FARM), 1));
+    // The catalogue's own crop: the saved stages and times are checked against it at the start.
+    ASSERT_TRUE(zone().plant_crop(*g->PlantDatabase->get_plant_by_id(crop_of(Zone::FARM).plant_ID), 1));
     rec(1).fence_type = 2;
     EXPECT_FALSE(zone().upgrade_plot_by_ID(2));  // for sale, not fenced
     ASSERT_TRUE(zone().buy_plot_with_ID(2, 1, 0, 0));
