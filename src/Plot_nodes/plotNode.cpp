@@ -15,9 +15,16 @@
 #include "Plot_nodes/warnings/crop_ready.h"
 #include "Plot_nodes/worker_post.h"
 #include "engine/Log.h"
+#include "engine/controls/Picture.h"
 #include "plants/plant_resource.h"
 
 namespace orvik {
+
+namespace {
+constexpr float GATHER_POINTER = 52;
+// Over a worker figure at the post, under the plot's menus.
+constexpr int GATHER_POINTER_Z = 6;
+}  // namespace
 
 PlotNode::PlotNode(Game& game, const PlotPlacement& placement)
     : Node("plot_" + std::to_string(placement.plot_ID)), game_(game) {
@@ -34,6 +41,10 @@ PlotNode::PlotNode(Game& game, const PlotPlacement& placement)
     building_->set_visible(false);
     sign_place_ = make_child<engine::Node>("Sign_place");
     sign_place_->position = {SIZE - 50, -22};
+    tut_gather = make_child<engine::Picture>("tut_gather", "👆", engine::Vec2{GATHER_POINTER, GATHER_POINTER});
+    tut_gather->position = {SIZE - GATHER_POINTER - 4, SIZE - GATHER_POINTER};
+    tut_gather->z_index = GATHER_POINTER_Z;
+    tut_gather->set_visible(false);
 }
 
 PlotNode::~PlotNode() {
@@ -65,7 +76,7 @@ void PlotNode::take_crop_record() {
 void PlotNode::change_appearence_on_state_change() {
     const plotData* p = record();
     if (!p) return;
-    tut_gather_visible = false;
+    tut_gather->set_visible(false);
     dirt_ground_visible = false;
     fence_visible = true;
     ground_visible = true;
@@ -118,7 +129,7 @@ void PlotNode::change_appearence_on_state_change() {
             show_plant();
             ground_frame = 3;
             if (zone_facts(zone_ID).tutorial)
-                tut_gather_visible = game_.Global->tutorial.shows(TutorialMark::GatherPointer);
+                tut_gather->set_visible(game_.Global->tutorial.shows(TutorialMark::GatherPointer));
             break;
         case PLOT_STATE::BUILDED:
             destroy_progress_bar_signal.emit();

@@ -39,7 +39,8 @@ public:
     std::string plant_animation;  // the stage number as text
     std::string plant_glyph;
     bool dirt_ground_visible = false;
-    bool tut_gather_visible = false;
+    // The tutorial's hand at a ripe crop; over the worker figure, so a worker never hides it.
+    engine::Node* tut_gather = nullptr;
 
     ZoneManager* manager() const;
     // The record in the zone manager, or nullptr when the manager has none.

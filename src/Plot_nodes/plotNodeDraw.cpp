@@ -124,7 +124,6 @@ void PlotNode::draw(engine::Canvas& canvas) {
         else
             canvas.glyph(plant_glyph, crop);
     }
-    if (tut_gather_visible) canvas.glyph("👆", {g.x + SIZE - 56, g.y + SIZE - 52, 52, 52});
 }
 
 void PlotNode::show_tap_hint(const plotData& p) {

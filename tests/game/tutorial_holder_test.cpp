@@ -1,12 +1,20 @@
 // The tutorial holder in the world, its panels and the skip control, as a player meets them.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <utility>
+
+#include "Managers/PlantDatabase.h"
 #include "Managers/SaveLoadManager.h"
+#include "Managers/WorkersManager.h"
 #include "Managers/WorldObjects.h"
+#include "Managers/ZoneManager.h"
+#include "Plot_nodes/plotNode.h"
 #include "ScreensFixture.h"
 #include "UI/Tutorial/Tutorial_UI.h"
 #include "UI/Tutorial/tutorial_panel.h"
 #include "UI/build_menu_opener.h"
+#include "Workers/worker_node.h"
 
 namespace orvik::testing {
 namespace {
@@ -89,6 +97,38 @@ TEST_F(TutorialHolderTest, TheSkipControlEndsTheTutorialForGoodFromEveryStage) {
         game->tree().get_node(MENU)->queue_free();
         frames(1);
     }
+}
+
+// The hand at a ripe farm crop shows from the first lesson to the quest lesson, and a worker
+// walking in front of the plot never hides it.
+TEST_F(TutorialHolderTest, TheHandAtARipeCropShowsDuringItsLessonsOverTheWorkerThere) {
+    ZoneManager& farm = game->zone_manager(Tutorial::zone());
+    farm.get_plot_data_by_ID(1)->plot_state = PLOT_STATE::CAN_PLANT;
+    ASSERT_TRUE(farm.plant_crop(*game->PlantDatabase->get_plant_by_id("p_tomato"), 1));
+    ASSERT_TRUE(game->WorkersManager->hire_worker(Tutorial::zone(), 1));
+    ASSERT_TRUE(game->WorkersManager->assign_worker(1, Tutorial::zone(), 1));
+    PlotNode* plot = node_as<PlotNode>("/root/World/Farm/plot_1");
+    auto* figure = node_as<Client_Worker_nodes::worker_node>("/root/World/Farm/plot_1/worker_1");
+    ASSERT_NE(figure, nullptr);
+    const std::pair<int, bool> cases[] = {{0, false}, {1, true},   {18, true},
+                                          {20, true}, {21, false}, {1337, false}};
+    for (auto [stage, shown] : cases) {
+        global().settings.tutorial_stage = stage;
+        farm.get_plot_data_by_ID(1)->plot_state = PLOT_STATE::HARVESTABLE;
+        plot->change_appearence_on_state_change();
+        EXPECT_EQ(plot->tut_gather->visible(), shown) << stage;
+        if (!shown) continue;
+        // Wherever the figure walks, the hand is drawn after it.
+        const std::vector<std::string> glyphs = draw().glyphs();
+        const auto hand = std::find(glyphs.rbegin(), glyphs.rend(), "👆");
+        const auto worker = std::find(glyphs.rbegin(), glyphs.rend(), figure->look);
+        ASSERT_NE(hand, glyphs.rend()) << stage;
+        ASSERT_NE(worker, glyphs.rend()) << stage;
+        EXPECT_LT(hand - glyphs.rbegin(), worker - glyphs.rbegin()) << stage;
+    }
+    // The harvest's redraw takes the hand away.
+    ASSERT_TRUE(farm.harvest_crop(1, 1));
+    EXPECT_FALSE(plot->tut_gather->visible());
 }
 
 }  // namespace
