@@ -11,6 +11,7 @@
 #include "Managers/ZoneManager.h"
 #include "Plot_nodes/plotNode.h"
 #include "ScreensFixture.h"
+#include "UI/ScreenOpeners.h"
 #include "UI/Tutorial/Tutorial_UI.h"
 #include "UI/Tutorial/tutorial_panel.h"
 #include "UI/build_menu_opener.h"
@@ -76,6 +77,54 @@ TEST_F(TutorialHolderTest, APanelWithoutOneOfTheTwelveTextsRemovesItself) {
         (void)panel;
     }
     for (int n = 1; n <= 12; ++n) EXPECT_NE(holder()->panel(n), nullptr) << n;
+}
+
+// Each of the twelve tips, in its holder panel and on the screens that show one, is drawn at a
+// size a phone's player reads, and stays inside its card above the card's button.
+TEST_F(TutorialHolderTest, EveryTipIsReadableAndFitsItsCard) {
+    constexpr float READABLE = 20;
+    auto check = [&](engine::Node& card, const std::string& what, float bottom) {
+        auto* text = dynamic_cast<engine::Control*>(card.find_child("Text"));
+        ASSERT_NE(text, nullptr) << what;
+        canvas.reset();
+        text->draw(canvas);
+        ASSERT_FALSE(canvas.calls.empty()) << what;
+        const engine::Rect card_box = dynamic_cast<engine::Control&>(card).global_rect();
+        for (const auto& line : canvas.calls) {
+            EXPECT_GE(line.size, READABLE) << what << ": " << line.text;
+            EXPECT_GE(line.rect.y, card_box.y) << what << ": " << line.text;
+            EXPECT_LE(line.rect.y + line.rect.h, bottom) << what << ": " << line.text;
+            EXPECT_LE(canvas.measure_text(line.text, line.size).x, line.rect.w) << what << ": " << line.text;
+        }
+    };
+    for (int n = 1; n <= UI::Tutorial::Tutorial_UI::TEXTS; ++n) {
+        UI::Tutorial::Tutorial_UI* panel = holder()->panel(n);
+        ASSERT_NE(panel, nullptr) << n;
+        engine::Node* card = panel->find_child("Panel");
+        ASSERT_NE(card, nullptr) << n;
+        check(*card, "tip " + std::to_string(n), panel->button()->global_rect().y);
+    }
+    // The shop's and the quest screen's tips, where those screens place them.
+    struct ScreenTip {
+        int stage;
+        engine::Node* (*open)(Game&);
+        const char* card;
+    };
+    const ScreenTip screen_tips[] = {
+        {19, [](Game& g) { return UI::open_shop(g, Zone::FARM); }, "/root/World/UI/Shop_UI/tut_UI/Tip"},
+        {22, [](Game& g) { return UI::open_quest_UI(g); }, "/root/World/UI/Quest_UI/tut_UI"},
+    };
+    for (const ScreenTip& t : screen_tips) {
+        global().set_tutorial_stage(t.stage);
+        engine::Node* screen = t.open(*game);
+        ASSERT_NE(screen, nullptr) << t.card;
+        frames(1);
+        auto* card = node_as<engine::Control>(t.card);
+        ASSERT_NE(card, nullptr) << t.card;
+        check(*card, t.card, card->global_rect().y + card->global_rect().h);
+        screen->queue_free();
+        frames(1);
+    }
 }
 
 TEST_F(TutorialHolderTest, TheSkipControlEndsTheTutorialForGoodFromEveryStage) {

@@ -21,7 +21,7 @@ constexpr const char* TIP_TEXTS[Tutorial_UI::TEXTS] = {
     "Your field is being built! Tap the dark grass to close Build mode, then tap Menu and Build to plant.",
     "Compost makes crops grow faster. Tap the compost heap a few times to fill it.",
     "Workers do the tapping for you. Visit the Tavern and get 200 silver to hire one!",
-    "Your harvest is in the barn. Tap the Shop to sell it.",
+    "Nice harvest! Tap the Shop to sell it.",
     "Time for a factory! Tap Menu and get 700 silver to build one.",
     "You got a booster: it speeds things up! Tap the dark grass to leave Build mode, then tap Menu.",
     "Tap your goods to mark them, then send the cart off.",
