@@ -13,6 +13,7 @@
 #include "Managers/LevelChanger.h"
 #include "Managers/QuestManager.h"
 #include "Managers/UiPrefabs.h"
+#include "Managers/WorkersManager.h"
 #include "Managers/ZoneManager.h"
 #include "TestGame.h"
 #include "UI/PriceRow.h"
@@ -220,6 +221,14 @@ TEST(ScreenTexts, EveryScreenReadsAtTwentyPixelsOrMore) {
     check("quest reward");
     UI::open_factory(*g, Zone::FARM);
     check("factory screen");
+    // Every form of the hire boxes: for hire, locked, hired at a post, and at the top level.
+    for (int level = 1; level < WorkersManager::max_level; ++level)
+        g->WorkersManager->levelup_worker(Zone::FARM, 1);
+    g->WorkersManager->hire_worker(Zone::FARM, 1);
+    g->WorkersManager->hire_worker(Zone::FARM, 2);
+    g->WorkersManager->assign_worker(2, Zone::FARM, Global::PLOT_COMPOST);
+    UI::open_hire_menu(*g);
+    check("hire screen");
 }
 
 TEST(QuestRows, TheAmountStandsBesideItsPicture) {

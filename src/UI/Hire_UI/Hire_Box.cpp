@@ -18,9 +18,9 @@ using namespace menu_parts;
 
 namespace {
 constexpr float PAD = 8;
-constexpr float PORTRAIT = 104;
-constexpr float ROW_Y = 166;  // the post, or the hire control of a worker for hire
-constexpr float ACTION_Y = 268;
+constexpr float PORTRAIT = 100;
+constexpr float ROW_Y = 160;  // the post, or the hire control of a worker for hire
+constexpr float ACTION_Y = 258;
 constexpr engine::Color TEXT = engine::theme::text_dark;
 constexpr engine::Color LOCKED_FILL{60, 44, 30, 215};
 constexpr const char* FOR_HIRE = "👤";
@@ -64,9 +64,9 @@ Hire_Box::Hire_Box(orvik::Game& game, std::string name, int id)
     locked_->corner_radius = 16;
     locked_->blocks_taps = true;
     locked_->z_index = 10;
-    add_picture(*locked_, "Lock", "🔒", {(WIDTH - 96) / 2, 110, 96, 96});
+    add_picture(*locked_, "Lock", "🔒", {(WIDTH - 96) / 2, 96, 96, 96});
     locked_label_ =
-        add_label(*locked_, "Label", "", {PAD, 214, WIDTH - 2 * PAD, 56}, 36, engine::theme::text_light);
+        add_label(*locked_, "Label", "", {PAD, 196, WIDTH - 2 * PAD, 56}, 36, engine::theme::text_light);
 }
 
 const orvik::c_worker* Hire_Box::record() const {

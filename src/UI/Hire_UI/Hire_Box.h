@@ -17,7 +17,7 @@ namespace UI {
 class Hire_Box : public engine::Panel {
 public:
     static constexpr float WIDTH = 214;
-    static constexpr float HEIGHT = 370;
+    static constexpr float HEIGHT = 358;
 
     // `worker_id`: which worker of the zone the box shows (boxes 1 to 9).
     Hire_Box(orvik::Game& game, std::string name, int worker_id);

@@ -15,7 +15,8 @@ constexpr float CARD_Y = 24;
 constexpr float CARD_W = 680;
 constexpr float GAP = 9;
 constexpr float BOXES_X = (CARD_W - 3 * Hire_Box::WIDTH - 2 * GAP) / 2;
-constexpr float BOXES_Y = 100;
+constexpr float HINT_Y = 102;
+constexpr float BOXES_Y = 134;
 constexpr float CARD_H = BOXES_Y + 3 * Hire_Box::HEIGHT + 2 * GAP + 14;
 }  // namespace
 
@@ -27,6 +28,9 @@ Hire_UI::Hire_UI(orvik::Game& game) : Screen("Hire_UI", "UI/Hire_UI"), game_(gam
     auto* close = add_button(*card, "Close_Button", "", {CARD_W - 108, 4, 100, 96}, "✖️");
     style::as_close(*close);
     close->pressed.connect(*this, "_on_TextureRect_gui_input", [this] { _on_TextureRect_gui_input(); });
+    // Nothing else tells a new player why a fresh worker leaves the ripe crops alone.
+    add_label(*card, "Hint", "Workers fertilise crops. From lvl.2 they harvest too.",
+              {BOXES_X, HINT_Y, CARD_W - 2 * BOXES_X, BOXES_Y - HINT_Y}, 22, engine::theme::text_dark);
     for (int i = 0; i < BOXES; ++i) {
         const std::string name = i == 0 ? "Hire_Box" : "Hire_Box" + std::to_string(i + 1);
         auto* b = card->make_child<Hire_Box>(game, name, i + 1);
@@ -37,8 +41,8 @@ Hire_UI::Hire_UI(orvik::Game& game) : Screen("Hire_UI", "UI/Hire_UI"), game_(gam
         boxes_[static_cast<std::size_t>(i)] = b;
     }
     // The tutorial's pointers at the first box's hire and post controls.
-    tut_hire_pointer_ = add_picture(*boxes_[0], "tut_hire_pointer", "👇", {70, 206, 64, 64});
-    tut_place_pointer_ = add_picture(*boxes_[0], "tut_place_pointer", "👇", {130, 104, 64, 64});
+    tut_hire_pointer_ = add_picture(*boxes_[0], "tut_hire_pointer", "👇", {70, 196, 64, 64});
+    tut_place_pointer_ = add_picture(*boxes_[0], "tut_place_pointer", "👇", {130, 98, 64, 64});
     for (engine::Node* p :
          {static_cast<engine::Node*>(tut_hire_pointer_), static_cast<engine::Node*>(tut_place_pointer_)})
         p->z_index = 20;
