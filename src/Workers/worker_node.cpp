@@ -94,9 +94,11 @@ void worker_node::action() {
         if (dynamic_cast<WorkerTool*>(child.get())) child->queue_free();
     auto made = game_.UiPrefabs->instance(tool_entry());
     if (auto* tool = dynamic_cast<WorkerTool*>(made.get())) {
-        // The tool is held in the hand away from the way the figure faces.
+        // The tool is held in the hand away from the way the figure faces, beside the figure
+        // and clear of its face and its level badge.
         tool->mirrored = facing_right;
-        tool->position = {SIZE * 0.55f + (tool->mirrored ? TOOL_SHIFT : -TOOL_SHIFT), SIZE * 0.2f};
+        const float x = tool->mirrored ? SIZE - TOOL_REACH : TOOL_REACH - WorkerTool::SIZE;
+        tool->position = {x, SIZE * 0.1f};
         add_child(std::move(made));
     }
     if (plot_ID == Global::PLOT_FACTORY)
@@ -146,7 +148,7 @@ void worker_node::draw(engine::Canvas& canvas) {
     // Its level in a small badge at its feet.
     const engine::Vec2 c{g.x + SIZE - 8, g.y + SIZE - 10};
     canvas.fill_circle(c, 12, {64, 132, 204, 255});
-    canvas.text(std::to_string(worker_level), {c.x - 12, c.y - 12, 24, 24}, 18, {255, 255, 255, 255});
+    canvas.text(std::to_string(worker_level), {c.x - 12, c.y - 12, 24, 24}, 20, {255, 255, 255, 255});
 }
 
 std::string worker_node::display_text() const {

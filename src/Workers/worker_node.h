@@ -22,7 +22,7 @@ public:
     static constexpr double WANDER_SPEED = 0.2;  // path lengths per second
     static constexpr double FARM_LENGTH = 0.9;   // seconds of the "farm" animation
     static constexpr float SIZE = 64;            // the figure's box
-    static constexpr float TOOL_SHIFT = 10;
+    static constexpr float TOOL_REACH = 14;      // how far the tool reaches over the figure's side
 
     explicit worker_node(Game& game);
 
