@@ -65,7 +65,7 @@ def main():
     zones = sim.json("dump zones")
     for word, manager, crop in ZONES:
         for p in zones[word]["plots"]:
-            sim.run(f"call {manager}.buy_plot {p['ID']} 0 0 0")
+            sim.run(f"call {manager}.buy_plot_with_ID {p['ID']} 0 0 0")
         sim.run(f"call {manager}.upgrade_factory")
     sim.run("tick 600")
     zones = sim.json("dump zones")
