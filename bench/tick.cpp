@@ -138,6 +138,7 @@ void BM_SavesOfOneTickOnDisk(benchmark::State& state) {
         saves.Save_player_data();
         saves.Save_Data();
         saves.Save_factory_Data();
+        g->save_set().commit();  // as one set, as the clock's save does
     }
     state.counters["bytes_per_tick"] =
         static_cast<double>(store->bytes_written - bytes0) / static_cast<double>(state.iterations());
@@ -160,6 +161,7 @@ void BM_SavesOfOneTickPrintedOnly(benchmark::State& state) {
         saves.Save_player_data();
         saves.Save_Data();
         saves.Save_factory_Data();
+        g->save_set().commit();  // as one set, as the clock's save does
     }
     state.counters["bytes_per_tick"] =
         static_cast<double>(store.bytes_written) / static_cast<double>(state.iterations());

@@ -12,6 +12,14 @@ void WebFiles::changed() {
 
 bool WebFiles::write(const std::string& name, std::string_view content, bool durable) {
     bool ok = inner_->write(name, content, durable);
+    last_error = inner_->last_error;
+    changed();
+    return ok;
+}
+
+bool WebFiles::write_set(const std::vector<engine::FileWrite>& files, bool durable) {
+    bool ok = inner_->write_set(files, durable);
+    last_error = inner_->last_error;
     changed();
     return ok;
 }

@@ -16,6 +16,8 @@ public:
     std::optional<std::string> read(const std::string& name) override { return inner_->read(name); }
     bool exists(const std::string& name) override { return inner_->exists(name); }
     bool write(const std::string& name, std::string_view content, bool durable = false) override;
+    bool write_set(const std::vector<engine::FileWrite>& files, bool durable) override;
+    bool sync(const std::string& name) override { return inner_->sync(name); }
     std::optional<std::string> keep_aside(const std::string& name) override;
     bool remove(const std::string& name) override;
     std::vector<std::string> list() override { return inner_->list(); }

@@ -110,12 +110,13 @@ bool SaveLoadManager::load_from_cloud(const nlohmann::json& dict) {
         game_.WorkersManager->load_save_data(workers);
     }
 
-    bool saved = Save_Data();
-    saved = Save_Workers_Data() && saved;
-    saved = Save_factory_Data() && saved;
-    saved = Save_player_data() && saved;
-    saved = Save_configure() && saved;
-    if (!saved)
+    Save_Data();
+    Save_Workers_Data();
+    Save_factory_Data();
+    Save_player_data();
+    Save_configure();
+    // The snapshot's files reach the disk as one set, before the world is rebuilt from them.
+    if (!game_.save_set().commit())
         engine::log_line("the cloud snapshot could not be written whole; saving goes on at every tick");
     g.cloud_reload();
     return true;

@@ -29,6 +29,10 @@ Game::Game(GameServices services) : services_(std::move(services)) {
         own_files_ = engine::make_memory_file_store();
         services_.files = own_files_.get();
     }
+    // Every file of the game is written through the save set, committed at the end of each
+    // action, frame and tick.
+    save_set_ = std::make_unique<engine::StagedFileStore>(*services_.files);
+    services_.files = save_set_.get();
     // The managers in start order. Each is made here, and the Game binds the operations of, starts
     // and dumps them in this order: a new manager is one line, where it must start. The catalogues,
     // the inventory, the workers and the zone managers start before Global, which loads the saves
@@ -74,6 +78,8 @@ void Game::start() {
     // Wave three: the world's objects, the World itself last.
     tree_.start();
     world_side_->world_started();
+    // What the start itself wrote (a file rewritten without the lines it could not read).
+    save_set_->commit();
 }
 
 void Game::replace_world() {
@@ -92,12 +98,20 @@ void Game::frame(double dt) {
     // The game service's answers first, so what they open or rebuild settles within this frame.
     GpgManager->process_frame();
     tree_.process_frame(dt);
+    SaveLoadManager->commit();
+}
+
+bool Game::tap(engine::Vec2 logical_point) {
+    const bool taken = tree_.tap(logical_point);
+    SaveLoadManager->commit();
+    return taken;
 }
 
 // The clock's firing goes through the World's signal: after a cloud load nothing is subscribed
 // to it and the game stands still, as the running clock would.
 void Game::tick() {
     if (world()) world_side_->fire_clock();
+    SaveLoadManager->commit();
 }
 
 bool Game::close_top_screen() {

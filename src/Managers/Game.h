@@ -16,6 +16,7 @@
 #include "engine/FileStore.h"
 #include "engine/Node.h"
 #include "engine/Platform.h"
+#include "engine/StagedFileStore.h"
 
 namespace orvik {
 
@@ -82,7 +83,8 @@ public:
     bool close_top_screen() override;
     // The rest of engine::App is the tree's.
     void draw(engine::Canvas& canvas) override { tree_.draw(canvas); }
-    bool tap(engine::Vec2 logical_point) override { return tree_.tap(logical_point); }
+    // A tap is one action: what it changed is saved as one set when it is done.
+    bool tap(engine::Vec2 logical_point) override;
     bool take_redraw() override { return tree_.take_dirty(); }
     bool take_animating() override { return tree_.take_animating(); }
 
@@ -91,7 +93,9 @@ public:
     World* world() const { return world_side_->world(); }
     WorldSide& world_side() const { return *world_side_; }
     Screens& screens() const { return world_side_->screens(); }
+    // The services as the managers see them: `files` is the save set over the given store.
     const GameServices& services() const { return services_; }
+    engine::StagedFileStore& save_set() { return *save_set_; }
     Operations& operations() { return operations_; }
 
     // The whole state as one JSON object, keys as the records name them.
@@ -138,6 +142,7 @@ private:
     engine::RecordingUrlOpener null_urls_;
     NoGameService no_game_service_;
     std::unique_ptr<engine::FileStore> own_files_;
+    std::unique_ptr<engine::StagedFileStore> save_set_;
     // Made before the tree and gone after it, so no world object outlives what it reaches.
     std::unique_ptr<WorldSide> world_side_;
     engine::SceneTree tree_;

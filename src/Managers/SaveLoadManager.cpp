@@ -42,10 +42,10 @@ void SaveLoadManager::register_operations(Operations& ops) {
 
 // --- writing ---
 
-bool SaveLoadManager::write_file(const std::string& name, std::string_view content, bool durable) {
+bool SaveLoadManager::write_file(const std::string& name, std::string_view content) {
     FileState& st = files_[name];
-    // Unchanged since our last write: the file already holds it (and is synced if asked).
-    if (st.known && st.last_content == content && (st.durable || !durable)) return true;
+    // Unchanged since our last write: the set already holds it.
+    if (st.known && st.last_content == content) return true;
     engine::FileStore* store = game_.services().files;
     if (st.keep_aside) {
         st.keep_aside = false;
@@ -53,32 +53,20 @@ bool SaveLoadManager::write_file(const std::string& name, std::string_view conte
         if (auto moved = store->keep_aside(name))
             engine::log_line(std::string(SAVE_PATH) + name + " could not be read; kept as " + *moved);
     }
-    if (!store->write(name, content, durable)) {
-        st.known = false;  // the old file is whole, but it is not what we hold now
-        save_failure_ = store->last_error.empty() ? "the file could not be written" : store->last_error;
-        return false;
-    }
-    save_failure_.clear();
-    if (!st.known || st.last_content != content) st.last_content.assign(content);
+    if (!store->write(name, content)) return false;
+    st.last_content.assign(content);
     st.known = true;
-    st.durable = durable;
     return true;
 }
 
-bool SaveLoadManager::write_printed(const char* base, bool durable, Printer print) {
+bool SaveLoadManager::write_printed(const char* base, Printer print) {
     scratch_.clear();
     (this->*print)(scratch_);
-    return write_file(file_name(base), scratch_.view(), durable);
+    return write_file(file_name(base), scratch_.view());
 }
 
-bool SaveLoadManager::write_lines(const char* base, const std::vector<nlohmann::ordered_json>& lines,
-                                  bool durable) {
-    std::string content;
-    for (const auto& line : lines) {
-        content += sj::dump_line(line);
-        content += '\n';
-    }
-    return write_file(file_name(base), content, durable);
+bool SaveLoadManager::write_lines(const char* base, const std::vector<nlohmann::ordered_json>& lines) {
+    return write_save_file(file_name(base), lines);
 }
 
 bool SaveLoadManager::write_save_file(const std::string& name,
@@ -88,7 +76,7 @@ bool SaveLoadManager::write_save_file(const std::string& name,
         content += sj::dump_line(line);
         content += '\n';
     }
-    return write_file(name, content, false);
+    return write_file(name, content);
 }
 
 std::vector<nlohmann::ordered_json> SaveLoadManager::gather_save_data() const {
@@ -106,56 +94,60 @@ std::vector<nlohmann::ordered_json> SaveLoadManager::gather_factory_data() const
 }
 
 bool SaveLoadManager::Save_player_data() {
-    return write_printed(PLAYER_DATA_SAVEFILE_NAME, false, &SaveLoadManager::write_player_data);
+    return write_printed(PLAYER_DATA_SAVEFILE_NAME, &SaveLoadManager::write_player_data);
 }
 bool SaveLoadManager::Save_Data() {
-    return write_printed(SAVE_FILE_NAME, false, &SaveLoadManager::write_plots);
+    return write_printed(SAVE_FILE_NAME, &SaveLoadManager::write_plots);
 }
 bool SaveLoadManager::Save_Workers_Data() {
-    return write_lines(WORKERS_SAVEFILE_NAME, worker_lines(), false);
+    return write_lines(WORKERS_SAVEFILE_NAME, worker_lines());
 }
 bool SaveLoadManager::Save_factory_Data() {
-    return write_printed(FACTORY_SAVEFILE_NAME, false, &SaveLoadManager::write_factory);
+    return write_printed(FACTORY_SAVEFILE_NAME, &SaveLoadManager::write_factory);
 }
 bool SaveLoadManager::Save_configure() {
-    return write_lines(CONFIGURE_SAVEFILE_NAME, {configure_line()}, false);
+    return write_lines(CONFIGURE_SAVEFILE_NAME, {configure_line()});
 }
 
 bool SaveLoadManager::Save_date() {
     const auto line = date_line();
     if (!line) return false;  // no daily check has run yet: nothing to store
-    return write_lines(DATE_SAVEFILE_NAME, {*line}, false);
+    return write_lines(DATE_SAVEFILE_NAME, {*line});
 }
 
-bool SaveLoadManager::save_all(bool durable) {
-    // Nothing was loaded yet: writing now would put start values over the player's files.
-    if (!loaded_) return false;
-    bool ok = write_printed(PLAYER_DATA_SAVEFILE_NAME, durable, &SaveLoadManager::write_player_data);
-    ok = write_printed(SAVE_FILE_NAME, durable, &SaveLoadManager::write_plots) && ok;
-    ok = write_printed(FACTORY_SAVEFILE_NAME, durable, &SaveLoadManager::write_factory) && ok;
-    if (!durable) return ok;
-    // The other files keep what their own triggers last wrote; here that content is only synced.
-    for (auto& [name, st] : files_)
-        if (st.known && !st.durable) ok = write_file(name, st.last_content, true) && ok;
-    return ok;
+void SaveLoadManager::write_clock_files() {
+    if (!loaded_) return;
+    write_printed(PLAYER_DATA_SAVEFILE_NAME, &SaveLoadManager::write_player_data);
+    write_printed(SAVE_FILE_NAME, &SaveLoadManager::write_plots);
+    write_printed(FACTORY_SAVEFILE_NAME, &SaveLoadManager::write_factory);
+}
+
+bool SaveLoadManager::commit_set(bool durable) {
+    write_clock_files();
+    return game_.save_set().commit(durable);
+}
+
+void SaveLoadManager::commit() {
+    // A frame where nothing was written costs nothing; a set that failed waits for the clock.
+    if (game_.save_set().has_new()) commit_set(false);
 }
 
 void SaveLoadManager::save_on_clock() {
-    // Every tick's save survives the app being killed (the rename is atomic); a power cut
-    // can lose what the disk has not synced, so once a minute everything is synced.
-    if (++clock_saves_ >= SYNC_EVERY_TICKS) {
-        clock_saves_ = 0;
-        save_all(true);
-        return;
-    }
-    Save_player_data();
-    Save_Data();
-    Save_factory_Data();
+    // Every tick's save survives the app being killed (the renames are atomic and the set's
+    // record decides them together); a power cut can lose what the disk has not synced, so once
+    // a minute everything is synced.
+    const bool durable = ++clock_saves_ >= SYNC_EVERY_TICKS;
+    if (durable) clock_saves_ = 0;
+    commit_set(durable);
 }
 
 bool SaveLoadManager::save_all_durable() {
     clock_saves_ = 0;
-    return save_all(true);
+    return commit_set(true);
+}
+
+const std::string& SaveLoadManager::save_failure() const {
+    return game_.save_set().failure();
 }
 
 // --- reading ---
@@ -241,7 +233,6 @@ std::optional<std::vector<nlohmann::json>> SaveLoadManager::read_lines(const cha
     // What we read is what the disk holds: an unchanged state is not written again.
     FileState& st = files_[name];
     st.known = true;
-    st.durable = true;
     st.last_content = *content;
     return out;
 }

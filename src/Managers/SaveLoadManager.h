@@ -50,11 +50,17 @@ public:
     bool Save_configure();
     bool Save_date();
 
-    // The clock's save (player data, plots, factory slots), once a tick. Every SYNC_EVERY_TICKS-th call
+    // The writers above hand their files to the save set; these commit it. The end of an action
+    // (a tap, a frame, a driver's call): when anything was written, the clock's files are
+    // printed as the records are now and the set is committed with them, so one action's
+    // changes reach the disk together.
+    void commit();
+    // The clock's save (player data, plots, factory slots) with whatever else waits, once a
+    // tick; a write that failed before is tried again here. Every SYNC_EVERY_TICKS-th call
     // also syncs every file to the disk.
     void save_on_clock();
-    // The clock's save synced to the disk, with whatever the other files last received: the app
-    // is closing or going to the background. Does nothing before the player data was loaded.
+    // The clock's save synced to the disk with every file written since the last sync: the app
+    // is closing or going to the background. True when nothing waits unwritten after it.
     bool save_all_durable();
 
     // --- readers ---
@@ -131,9 +137,10 @@ public:
     // Every file kept between runs.
     static std::vector<std::string> save_set_files();
 
-    // Why the newest write of a save file failed (the store's reason, "No space left on
-    // device"), or empty while saving works. The on-screen warning reads it.
-    const std::string& save_failure() const { return save_failure_; }
+    // Why saving does not work now (the store's reason, "No space left on device"), or empty
+    // once every file waiting after a failed write has been written. The on-screen warning
+    // reads it.
+    const std::string& save_failure() const;
 
     // The save files this start could not read whole: a file that could not be read at all, or
     // one from which a reader skipped or refused anything (a line, a value). A reader says so by
@@ -145,18 +152,21 @@ public:
 
 private:
     struct FileState {
-        std::string last_content;  // what the store holds, as far as we know
+        std::string last_content;  // what the save set holds, as far as we know
         bool known = false;        // last_content is valid
-        bool durable = false;      // that content has been synced to the disk
         bool keep_aside = false;   // the file on disk could not be read: move it before writing
         bool damaged = false;      // something of it was not read at this start (kept after the move)
     };
 
-    bool write_file(const std::string& name, std::string_view content, bool durable);
+    // Hands a file to the save set when it changed.
+    bool write_file(const std::string& name, std::string_view content);
     // Builds a file's text into the reused buffer and writes it when it changed.
     using Printer = void (SaveLoadManager::*)(engine::json_text::TextBuffer&) const;
-    bool write_printed(const char* base, bool durable, Printer print);
-    bool write_lines(const char* base, const std::vector<nlohmann::ordered_json>& lines, bool durable);
+    bool write_printed(const char* base, Printer print);
+    bool write_lines(const char* base, const std::vector<nlohmann::ordered_json>& lines);
+    // The player data, the plots and the factory slots as they are now (nothing before the
+    // player data was loaded: that would put start values over the player's files).
+    void write_clock_files();
     // The objects of one file, or nothing when missing. A file that cannot be read as a whole
     // (too large, not text, empty, no readable line) is marked to be kept aside, and so is one
     // with a bad line (logged and skipped) or with more lines than `max_lines`.
@@ -164,14 +174,13 @@ private:
     std::vector<nlohmann::ordered_json> worker_lines() const;
     nlohmann::ordered_json configure_line() const;
     std::optional<nlohmann::ordered_json> date_line() const;
-    bool save_all(bool durable);
+    bool commit_set(bool durable);
 
     Game& game_;
     std::map<std::string, FileState> files_;
     // The text being built; kept so that the clock's saves allocate nothing.
     engine::json_text::TextBuffer scratch_;
     int clock_saves_ = 0;
-    std::string save_failure_;
     bool loaded_ = false;  // the player data has been read (or found missing)
 };
 

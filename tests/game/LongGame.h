@@ -107,6 +107,7 @@ inline void play_a_long_game(orvik::Game& g) {
     s.Save_configure();
     s.Save_factory_Data();
     s.Save_Workers_Data();
+    s.commit();
 }
 
 struct Saved {

@@ -8,6 +8,7 @@
 #include "Farm_nodes/World.h"
 #include "Managers/Game.h"
 #include "Managers/Global.h"
+#include "Managers/SaveLoadManager.h"
 #include "TestGame.h"
 #include "engine/FileStore.h"
 #include "engine/Platform.h"
@@ -42,6 +43,7 @@ protected:
         ASSERT_NE(b, nullptr) << "no button at " << path;
         std::string why;
         ASSERT_TRUE(b->press(&why)) << path << ": " << why;
+        game->SaveLoadManager->commit();  // the press is done, as a tap's would be
     }
 
     void frames(int n = 1) {

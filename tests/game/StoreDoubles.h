@@ -1,4 +1,5 @@
 #pragma once
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -20,12 +21,14 @@ public:
 
     bool fail_writes = false;
     std::vector<WriteCall> calls;
+    std::vector<std::string> syncs;  // files synced without being written
 
     std::optional<std::string> read(const std::string& name) override { return inner_->read(name); }
     bool exists(const std::string& name) override { return inner_->exists(name); }
     bool write(const std::string& name, std::string_view content, bool durable) override {
         if (fail_writes) {
             calls.push_back({name, durable, false});
+            last_error = "No space left on device";
             engine::log_line("file store: cannot save " + name + ": No space left on device");
             return false;
         }
@@ -34,6 +37,10 @@ public:
         ++writes;
         bytes_written += content.size();
         return ok;
+    }
+    bool sync(const std::string& name) override {
+        syncs.push_back(name);
+        return inner_->exists(name);
     }
     std::optional<std::string> keep_aside(const std::string& name) override {
         return inner_->keep_aside(name);
@@ -46,6 +53,10 @@ public:
         for (const auto& c : calls)
             if (c.name == name && c.ok && (!durable_only || c.durable)) ++n;
         return n;
+    }
+
+    int synced(const std::string& name) const {
+        return static_cast<int>(std::count(syncs.begin(), syncs.end(), name));
     }
 
 private:

@@ -6,6 +6,7 @@
 
 #include "Managers/ItemsDatabase.h"
 #include "Managers/PlantDatabase.h"
+#include "Managers/SaveLoadManager.h"
 #include "TestGame.h"
 #include "engine/Log.h"
 
@@ -223,11 +224,13 @@ TEST(Availability, StartTableHasTheEighteenCropsInOrderWithThreeStartCrops) {
 TEST_F(ShippedCatalogue, UnlockPlantSetsTheEntryAndSavesOnlyForKnownCrops) {
     const std::size_t writes = game.files().writes;
     EXPECT_FALSE(game->PlantDatabase->unlock_plant("p_banana"));
+    game->SaveLoadManager->commit();
     EXPECT_EQ(game.files().writes, writes) << "a refused unlock must save nothing";
 
     EXPECT_TRUE(game->PlantDatabase->unlock_plant("p_carrot"));
     EXPECT_TRUE(game->PlantDatabase->availability.is_available("p_carrot"));
     EXPECT_TRUE(log.contains("PLANT p_carrot UNLOCKED"));
+    game->SaveLoadManager->commit();
     EXPECT_GT(game.files().writes, writes);
     EXPECT_EQ(game->dump()["availability"]["p_carrot"], true);
 }

@@ -80,6 +80,7 @@ protected:
         game->SaveLoadManager->Save_player_data();
         game->SaveLoadManager->Save_configure();
         game->SaveLoadManager->Save_Data();
+        game->SaveLoadManager->commit();
     }
 
     std::unique_ptr<engine::FileStore> files = engine::make_memory_file_store();

@@ -8,6 +8,7 @@
 #include "Managers/LevelChanger.h"
 #include "Managers/PlantDatabase.h"
 #include "Managers/QuestManager.h"
+#include "Managers/SaveLoadManager.h"
 #include "Managers/UiPrefabs.h"
 #include "Managers/ZoneManager.h"
 #include "Plot_nodes/Scripts/Client.h"
@@ -254,8 +255,10 @@ TEST(StoredQuest, FullDiskLosesNoCountedGoods) {
     TestGame g(&store);
     reach_level(*g, 3);
     quests(*g).submit_to_quest("p_tomato", 2);
+    g->SaveLoadManager->commit();
     store.fail_writes = true;
     quests(*g).submit_to_quest("p_tomato", 3);
+    g->SaveLoadManager->commit();
     EXPECT_EQ(store.read(QuestManager::CURRENT_QUEST_FILE).value_or(""), encode_current_quest([] {
                   quest_res q;
                   q.items_needed = {{"p_tomato", 6}};

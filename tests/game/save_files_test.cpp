@@ -288,14 +288,15 @@ TEST(SaveFiles, FullDiskKeepsTheOldFilesAndTheGameTicks) {
         for (int i = 0; i < 5; ++i) g->tick();
         EXPECT_FALSE(log.lines.empty());
     }
-    EXPECT_FALSE(g->SaveLoadManager->Save_player_data());
+    EXPECT_NE(g->SaveLoadManager->save_failure(), "");
     EXPECT_EQ(store.read("pd.frm"), pd_before);
     EXPECT_EQ(store.read("psv.frm"), psv_before);
 
     // The disk has room again: the very next save writes the current state, even though it
     // may equal what an earlier failed write tried to put there.
     store.fail_writes = false;
-    EXPECT_TRUE(g->SaveLoadManager->Save_player_data());
+    g->tick();
+    EXPECT_EQ(g->SaveLoadManager->save_failure(), "");
     EXPECT_EQ(store.read("pd.frm").value_or(""), [&] {
         std::string t;
         for (const auto& l : g->SaveLoadManager->player_data_lines())
@@ -316,16 +317,23 @@ TEST(SaveFiles, UnchangedFilesAreNotWrittenAgainAndTheClockSyncsOnceAMinute) {
     TestGame g(&store);
     auto& s = *g->SaveLoadManager;
     s.Save_configure();
+    s.commit();
     const int cfg_writes = store.count("cfg.frm");
-    s.Save_configure();
-    s.Save_configure();
+    for (int i = 0; i < 2; ++i) {
+        s.Save_configure();
+        s.commit();
+    }
     EXPECT_EQ(store.count("cfg.frm"), cfg_writes);
 
+    g->tick();  // the first clock save writes the files that were not there yet
     store.calls.clear();
     for (int i = 0; i < orvik::SaveLoadManager::SYNC_EVERY_TICKS; ++i) g->tick();
     EXPECT_EQ(store.count("pd.frm", /*durable_only=*/true), 1);
-    EXPECT_EQ(store.count("psv.frm", true), 1);
-    EXPECT_EQ(store.count("cfg.frm", true), 1);  // synced once, not rewritten each tick
+    // Unchanged files are synced once, not written again.
+    EXPECT_EQ(store.count("psv.frm"), 0);
+    EXPECT_EQ(store.count("cfg.frm"), 0);
+    EXPECT_EQ(store.synced("psv.frm"), 1);
+    EXPECT_EQ(store.synced("cfg.frm"), 1);
 
     store.calls.clear();
     g->on_background();

@@ -28,6 +28,7 @@ protected:
         auto& s = *g->SaveLoadManager;
         ASSERT_TRUE(s.Save_player_data());
         ASSERT_TRUE(s.Save_Data());
+        s.commit();
         EXPECT_EQ(g.files().read("pd.frm").value_or(""), library_text(s.player_data_lines()));
         EXPECT_EQ(g.files().read("psv.frm").value_or(""), library_text(s.gather_save_data()));
         // Each line also holds what the records' own writers write.

@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "Managers/DataDir.h"
+#include "Managers/SaveLoadManager.h"
 #include "Managers/WorkersManager.h"
 #include "TestGame.h"
 #include "engine/Log.h"
@@ -53,6 +54,7 @@ protected:
 
 TEST_F(Hiring, HireAndUpgradesToTheTopThenRefused) {
     EXPECT_TRUE(roster().hire_worker(Zone::FARM, 1));
+    g->SaveLoadManager->commit();
     EXPECT_TRUE(ada().available);
     ASSERT_EQ(roster().get_available_workers_by_zone(Zone::FARM).size(), 1u);
     EXPECT_TRUE(g.files()
