@@ -3,6 +3,7 @@
 #include "Managers/AchievementManager.h"
 #include "Managers/CharPrefabs.h"
 #include "Managers/FactoryManager.h"
+#include "Managers/GameBackups.h"
 #include "Managers/Global.h"
 #include "Managers/GpgManager.h"
 #include "Managers/InventoryManager.h"
@@ -33,6 +34,7 @@ Game::Game(GameServices services) : services_(std::move(services)) {
     // action, frame and tick.
     save_set_ = std::make_unique<engine::StagedFileStore>(*services_.files);
     services_.files = save_set_.get();
+    backups_ = std::make_unique<GameBackups>(*this);
     // The managers in start order. Each is made here, and the Game binds the operations of, starts
     // and dumps them in this order: a new manager is one line, where it must start. The catalogues,
     // the inventory, the workers and the zone managers start before Global, which loads the saves
@@ -71,6 +73,8 @@ void Game::build_world() {
 void Game::start() {
     // An import the player asked for is finished before anything reads the files.
     save_export::apply_pending(*services_.files, services_);
+    // Then a set that does not load whole is replaced by the newest backup that does.
+    backups_->before_start();
     // Wave one: the world and its objects exist, none started.
     build_world();
     // Wave two: the managers, in the order of their list.
@@ -78,6 +82,7 @@ void Game::start() {
     // Wave three: the world's objects, the World itself last.
     tree_.start();
     world_side_->world_started();
+    backups_->after_start();
     // What the start itself wrote (a file rewritten without the lines it could not read).
     save_set_->commit();
 }

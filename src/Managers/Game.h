@@ -37,6 +37,7 @@ class SoundManager;
 class UiPrefabs;
 class CharPrefabs;
 class ZoneManager;
+class GameBackups;
 
 // What the game needs from the outside world. The platform (or a test, or the driver)
 // provides it; the Game never owns these.
@@ -53,6 +54,9 @@ struct GameServices {
     // such folder (the browser).
     engine::FileStore* transfer = nullptr;
     std::string transfer_place;
+    // False for a trial start on copied files (an import's check, a backup's): it keeps no
+    // backups and brings none back.
+    bool keeps_backups = true;
 };
 
 // The one context that owns every manager and the world. "Reached by its name from
@@ -97,6 +101,8 @@ public:
     const GameServices& services() const { return services_; }
     engine::StagedFileStore& save_set() { return *save_set_; }
     Operations& operations() { return operations_; }
+    // The rolling backups of the save set, and what this start did with them.
+    GameBackups& backups() const { return *backups_; }
 
     // The whole state as one JSON object, keys as the records name them.
     nlohmann::json dump() const;
@@ -143,6 +149,7 @@ private:
     NoGameService no_game_service_;
     std::unique_ptr<engine::FileStore> own_files_;
     std::unique_ptr<engine::StagedFileStore> save_set_;
+    std::unique_ptr<GameBackups> backups_;
     // Made before the tree and gone after it, so no world object outlives what it reaches.
     std::unique_ptr<WorldSide> world_side_;
     engine::SceneTree tree_;

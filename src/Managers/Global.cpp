@@ -6,6 +6,7 @@
 #include "Chests/DailyCheck.h"
 #include "Managers/AchievementManager.h"
 #include "Managers/Game.h"
+#include "Managers/GameBackups.h"
 #include "Managers/PlantDatabase.h"
 #include "Managers/QuestManager.h"
 #include "Managers/ReviewManager.h"
@@ -235,6 +236,7 @@ void Global::on_Timer() {
     for (ZoneManager* z : game_.zone_managers()) z->on_timer();
     decrease_ad_timers();
     game_.SaveLoadManager->save_on_clock();
+    game_.backups().on_clock();
     factory_timer.emit();
     token_timers_one_sec_passed.emit();
 }

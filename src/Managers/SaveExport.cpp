@@ -43,6 +43,8 @@ bool is_refusal(const std::string& line) {
                        [&](const char* m) { return line.find(m) != std::string::npos; });
 }
 
+}  // namespace
+
 std::string now_text(const engine::Calendar* calendar) {
     if (!calendar) return {};
     const engine::Date d = calendar->today();
@@ -50,8 +52,6 @@ std::string now_text(const engine::Calendar* calendar) {
     std::snprintf(text, sizeof text, "%04d-%02d-%02d %02d:%02d", d.year, d.month, d.day, d.hour, d.minute);
     return text;
 }
-
-}  // namespace
 
 const std::vector<std::string>& save_set_files() {
     static const std::vector<std::string> names = {
@@ -84,36 +84,51 @@ Files files_of(engine::FileStore& store) {
 }
 
 Parsed read_bundle(std::string_view text) {
-    if (text.size() > MAX_BUNDLE_BYTES) return {std::nullopt, "the file is far too large to be a save"};
+    if (text.size() > MAX_BUNDLE_BYTES) return {std::nullopt, "the file is far too large to be a save", {}};
     sj::Limits limits;
     limits.max_bytes = MAX_BUNDLE_BYTES;
     limits.max_depth = 4;
     std::string why;
     auto bundle = sj::parse(text, limits, &why);
-    if (!bundle) return {std::nullopt, "it is not an Orvik save file (" + why + ")"};
+    if (!bundle) return {std::nullopt, "it is not an Orvik save file (" + why + ")", {}};
     if (!bundle->is_object() || !bundle->contains(FORMAT_KEY))
-        return {std::nullopt, "it is not an Orvik save file"};
+        return {std::nullopt, "it is not an Orvik save file", {}};
     const auto version = sj::to_integer((*bundle)[FORMAT_KEY], 1, 1'000'000);
-    if (!version) return {std::nullopt, "it is not an Orvik save file"};
+    if (!version) return {std::nullopt, "it is not an Orvik save file", {}};
     if (*version != FORMAT_VERSION)
-        return {std::nullopt, "it was made by another version of the game (format " +
-                                  std::to_string(*version) + ", this one reads " +
-                                  std::to_string(FORMAT_VERSION) + ")"};
+        return {std::nullopt,
+                "it was made by another version of the game (format " + std::to_string(*version) +
+                    ", this one reads " + std::to_string(FORMAT_VERSION) + ")",
+                {}};
     const auto files = bundle->find("files");
-    if (files == bundle->end() || !files->is_object()) return {std::nullopt, "it holds no files"};
+    if (files == bundle->end() || !files->is_object()) return {std::nullopt, "it holds no files", {}};
     Files out;
     for (auto it = files->begin(); it != files->end(); ++it) {
         if (!in_save_set(it.key()))
-            return {std::nullopt, "it holds \"" + shown(it.key()) + "\", no file of a save"};
-        if (!it->is_string()) return {std::nullopt, it.key() + " is not text"};
+            return {std::nullopt, "it holds \"" + shown(it.key()) + "\", no file of a save", {}};
+        if (!it->is_string()) return {std::nullopt, it.key() + " is not text", {}};
         const std::string& content = it->get_ref<const std::string&>();
-        if (content.size() > MAX_FILE_BYTES) return {std::nullopt, it.key() + " is too large"};
+        if (content.size() > MAX_FILE_BYTES) return {std::nullopt, it.key() + " is too large", {}};
         out.emplace_back(it.key(), content);
     }
     const std::string player_data = save_set_files().front();
     if (std::none_of(out.begin(), out.end(), [&](const auto& f) { return f.first == player_data; }))
-        return {std::nullopt, "it holds no player data (" + player_data + ")"};
-    return {std::move(out), {}};
+        return {std::nullopt, "it holds no player data (" + player_data + ")", {}};
+    const auto exported = bundle->find("exported");
+    std::string when;
+    if (exported != bundle->end() && exported->is_string()) when = exported->get<std::string>().substr(0, 40);
+    return {std::move(out), {}, std::move(when)};
+}
+
+GameServices trial_services(const GameServices& services, engine::FileStore& files) {
+    GameServices trial = services;
+    trial.files = &files;
+    trial.audio = nullptr;
+    trial.urls = nullptr;
+    trial.transfer = nullptr;
+    trial.game_service = nullptr;  // a trial start signs in to nothing
+    trial.keeps_backups = false;
+    return trial;
 }
 
 Outcome check_bundle(std::string_view text, const GameServices& services) {
@@ -122,16 +137,10 @@ Outcome check_bundle(std::string_view text, const GameServices& services) {
     // The trial game reads the bundle's files from a store of its own and writes only there.
     auto store = engine::make_memory_file_store();
     for (const auto& [name, content] : *parsed.files) store->write(name, content);
-    GameServices trial_services = services;
-    trial_services.files = store.get();
-    trial_services.audio = nullptr;
-    trial_services.urls = nullptr;
-    trial_services.transfer = nullptr;
-    trial_services.game_service = nullptr;  // a trial start signs in to nothing
     std::vector<std::string> refusals;
     {
         engine::LogCapture quiet;
-        Game trial(trial_services);
+        Game trial(trial_services(services, *store));
         trial.start();
         for (const std::string& line : quiet.lines)
             if (is_refusal(line)) refusals.push_back(line);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/FileStore.h"
+#include "engine/Platform.h"
 
 namespace orvik {
 
@@ -41,6 +42,8 @@ using Files = std::vector<std::pair<std::string, std::string>>;
 // The files of the save set, in the order a bundle lists them.
 const std::vector<std::string>& save_set_files();
 
+// The calendar's date and time as a bundle's "exported" gives it ("2026-12-30 12:00").
+std::string now_text(const engine::Calendar* calendar);
 // The bundle text of the given files.
 std::string write_bundle(const Files& files, const std::string& exported);
 // The save set's files as the store holds them now.
@@ -55,8 +58,12 @@ struct Outcome {
 struct Parsed {
     std::optional<Files> files;
     std::string why;
+    std::string exported;  // when it was made, as its "exported" says (empty when it says nothing)
 };
 Parsed read_bundle(std::string_view text);
+
+// The services of a trial start on `files` alone: silent, offline, keeping no backups.
+GameServices trial_services(const GameServices& services, engine::FileStore& files);
 
 // Whether the bundle is one the game loads whole: its form, then a trial start of the game on
 // its files alone, which writes nothing where the player's files are.
