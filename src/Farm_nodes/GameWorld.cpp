@@ -11,6 +11,7 @@
 #include "Plot_nodes/warnings/shop_full.h"
 #include "UI/HUD.h"
 #include "UI/Layers.h"
+#include "UI/SaveNotices.h"
 #include "UI/ScreenOpeners.h"
 #include "UI/ScreenTemplates.h"
 #include "UI/SoundPlayers.h"
@@ -58,6 +59,7 @@ void GameWorld::furnish_world() {
             building->make_child<UI::build_menu_opener>(game_);
     }
     if (auto* ui = world->ui(); ui && !ui->find_child("HUD")) ui->make_child<UI::HUD>(game_);
+    if (auto* ui = world->ui()) UI::add_save_notices(game_, *ui);
     if (!world->find_child("tutorial_panel")) world->make_child<UI::Tutorial::tutorial_panel>(game_);
 }
 

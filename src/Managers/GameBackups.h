@@ -1,6 +1,7 @@
 #pragma once
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Managers/SaveExport.h"
@@ -32,9 +33,9 @@ public:
     // One second of play; every EVERY_TICKS-th the set is backed up when it loads whole.
     void on_clock();
 
-    // What the player is told about this start's save (a backup brought back, or a damaged set
-    // with none to bring back); empty when there is nothing to tell.
-    const std::string& start_notice() const { return notice_; }
+    // What the player is to be told about this start's save (a backup brought back, or a damaged
+    // set with none to bring back), once: empty when there is nothing (more) to tell.
+    std::string take_start_notice() { return std::exchange(notice_, {}); }
 
     // Backs the set up now when it loads whole and differs from the newest backup. True when the
     // newest backup holds the set afterwards.

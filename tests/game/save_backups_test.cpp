@@ -9,6 +9,7 @@
 #include "Managers/SaveExport.h"
 #include "Managers/SaveLoadManager.h"
 #include "TestGame.h"
+#include "UI/SaveNotices.h"
 #include "engine/SaveBackups.h"
 
 namespace {
@@ -62,6 +63,12 @@ std::vector<std::pair<std::string, long long>> backups_of(engine::FileStore& fil
         out.emplace_back(name, s);
     }
     return out;
+}
+
+// What the start's notice on screen says; empty when none is open.
+std::string told(const TestGame& g) {
+    const auto* notice = dynamic_cast<UI::Save_restored*>(g->tree().get_node("/root/World/UI/Save_restored"));
+    return notice ? notice->text()->text() : "";
 }
 
 // A game whose start found a set to back up: its first save is on the disk.
@@ -138,9 +145,11 @@ TEST_P(DamagedStartTest, BringsBackTheNewestBackupThatLoadsWhole) {
     EXPECT_TRUE(b.g->SaveLoadManager->damaged_files().empty());
     EXPECT_EQ(b.g.files().read(std::string(c.damaged_file) + ".unreadable-1"), garbage);
     EXPECT_TRUE(b.g.files().exists(GameBackups::BEFORE_RESTORE_FILE));
-    EXPECT_NE(b.g->backups().start_notice().find("the backup from 2026-01-01 00:00 was brought back"),
-              std::string::npos)
-        << b.g->backups().start_notice();
+    EXPECT_NE(told(b.g).find("the backup from 2026-01-01 00:00 was brought back"), std::string::npos)
+        << told(b.g);
+    EXPECT_TRUE(b.g->close_top_screen()) << "the back key closes the notice";
+    b.g->frame(1.0 / 60);
+    EXPECT_EQ(told(b.g), "");
     b.play_ten_minutes(1);
     EXPECT_EQ(backups_of(b.g.files()).front().second, silver(b.g));
 }
@@ -167,7 +176,7 @@ TEST(SaveBackups, ADamagedSetIsNeverBackedUpOverAGoodOne) {
         b.g.files().write("backup-1.json", se::write_bundle(*bundle.files, ""));
     });
     const std::string damaged_older = b.g.files().read("backup-1.json").value_or("");
-    EXPECT_NE(b.g->backups().start_notice().find("there was no backup to bring back"), std::string::npos);
+    EXPECT_NE(told(b.g).find("there was no backup to bring back"), std::string::npos) << told(b.g);
     for (int i = 0; i < 3; ++i) b.play_ten_minutes(10);
     EXPECT_EQ(b.g.files().read("backup-1.json"), damaged_older);
     EXPECT_EQ(b.g.files().read("backup-2.json"), "not a bundle");
