@@ -3,12 +3,14 @@
 
 #include <tuple>
 
+#include "Managers/GameBackups.h"
 #include "Managers/SaveLoadManager.h"
 #include "ScreensFixture.h"
 #include "UI/Ad_UI/Chest_rew_interactive.h"
 #include "UI/ScreenOpeners.h"
 #include "UI/build_menu_opener.h"
 #include "engine/FileStore.h"
+#include "engine/SaveBackups.h"
 
 namespace orvik::testing {
 namespace {
@@ -198,9 +200,12 @@ TEST_F(ChestTest, TheDailyCheckComparesWholeDatesAndNeverGivesADayTwice) {
 }
 
 TEST_F(ChestTest, AMissingStoredDateGivesNothingAndIsStoredForNextTime) {
-    // Starts on a store whose "dt.frm" is as given (none: lost), a day after the last check.
+    // Starts on a store whose "dt.frm" is as given (none: lost), a day after the last check, and
+    // with no backup that would bring the date back.
     auto start_with_date_file = [this](const char* content, engine::Date today) {
         game.restart([&] {
+            for (const std::string& name : engine::SaveBackups(files(), GameBackups::KEEP).newest_first())
+                files().remove(name);
             if (content)
                 files().write("dt.frm", content);
             else
