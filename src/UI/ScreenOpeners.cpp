@@ -7,6 +7,7 @@
 #include "Managers/Operations.h"
 #include "Managers/SoundManager.h"
 #include "Managers/UiPrefabs.h"
+#include "Managers/WorkersManager.h"
 #include "Managers/ZoneManager.h"
 #include "UI/Ad_UI/Chest_rew_interactive.h"
 #include "UI/Assign_worker_UI.h"
@@ -18,6 +19,7 @@
 #include "UI/Quest_UI/Quest_UI.h"
 #include "UI/Quest_UI/Quest_complete_UI.h"
 #include "UI/Shop_UI.h"
+#include "UI/UI_darken_BG.h"
 #include "UI/build_menu.h"
 #include "UI/plant_crops_menu.h"
 #include "engine/Log.h"
@@ -49,7 +51,13 @@ void open_build_menu_for_each_plot(orvik::Game& game) {
 
 void open_assign_menu_for_each_plot(orvik::Game& game, int worker_id) {
     close_all_UI_for_plots(game);
-    game.zone_manager(game.LevelChanger->current_zone).open_assign_menu_for_each_plot(worker_id);
+    const orvik::Zone zone = game.LevelChanger->current_zone;
+    game.zone_manager(zone).open_assign_menu_for_each_plot(worker_id);
+    // The mode's darkened background says what it waits for, and how to leave it.
+    const orvik::c_worker* w = game.WorkersManager->get_worker_by_id(zone, worker_id);
+    for (engine::Node* n : game.tree().get_nodes_in_group(orvik::UiPrefabs::PLOTS_UI_GROUP))
+        if (auto* bg = dynamic_cast<UI_darken_BG*>(n); bg && w && !n->is_queued_for_deletion())
+            bg->prompt = "Tap a place for " + w->name + ", or elsewhere to cancel.";
 }
 
 namespace {

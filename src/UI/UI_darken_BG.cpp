@@ -4,6 +4,7 @@
 #include "Managers/UiPrefabs.h"
 #include "Managers/ZoneManager.h"
 #include "UI/ScreenOpeners.h"
+#include "engine/controls/Theme.h"
 
 namespace UI {
 
@@ -11,6 +12,11 @@ UI_darken_BG::UI_darken_BG(orvik::Game& game) : PlotMenu(game, "UI_darken_BG", "
 
 void UI_darken_BG::draw(engine::Canvas& canvas) {
     canvas.fill_rect({0, 0, engine::LOGICAL_WIDTH, engine::LOGICAL_HEIGHT}, COLOR);
+    if (prompt.empty()) return;
+    // Over the hedge at the bottom, where no post stands in any zone.
+    const engine::Rect banner{20, engine::LOGICAL_HEIGHT - 84, engine::LOGICAL_WIDTH - 40, 64};
+    canvas.fill_rounded_rect(banner, 16, {30, 24, 18, 220});
+    canvas.text(prompt, banner, 26, engine::theme::text_light);
 }
 
 bool UI_darken_BG::hit_test(engine::Vec2 p) const {

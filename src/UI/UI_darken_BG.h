@@ -1,4 +1,6 @@
 #pragma once
+#include <string>
+
 #include "UI/PlotMenu.h"
 #include "engine/Receiver.h"
 
@@ -21,6 +23,9 @@ public:
     bool on_tap(engine::Vec2 p) override;
 
     static constexpr engine::Color COLOR{10, 14, 30, 150};
+
+    // A line along the bottom of the view telling what the mode wants; none in build mode.
+    std::string prompt;
 };
 
 // Keeps the darkened background of its zone: it creates one whenever the zone manager

@@ -18,6 +18,7 @@
 #include "UI/Hire_UI/Hire_UI.h"
 #include "UI/Hire_UI/PostPicture.h"
 #include "UI/ScreenOpeners.h"
+#include "UI/UI_darken_BG.h"
 
 namespace orvik::testing {
 namespace {
@@ -160,7 +161,10 @@ TEST_F(HireScreen, ThePostControlOpensTheAssignModeOverEveryPostOfTheZone) {
     for (auto* b : assign_buttons()) posts.push_back(b->plot_ID());
     std::sort(posts.begin(), posts.end());
     EXPECT_EQ(posts, (std::vector<int>{1, 2, Global::PLOT_COMPOST}));
-    EXPECT_EQ(node("/root/World/Farm/dark_BG_holder")->children().size(), 1u);
+    const auto& dark = node("/root/World/Farm/dark_BG_holder")->children();
+    ASSERT_EQ(dark.size(), 1u);
+    EXPECT_EQ(dynamic_cast<UI::UI_darken_BG&>(*dark[0]).prompt,
+              "Tap a place for Ada, or elsewhere to cancel.");
 
     // With the factory built it takes one too; a press posts the worker and closes the mode.
     farm().factory_level = 0;
