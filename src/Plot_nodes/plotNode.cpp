@@ -45,6 +45,15 @@ PlotNode::PlotNode(Game& game, const PlotPlacement& placement)
     tut_gather->position = {SIZE - GATHER_POINTER - 4, SIZE - GATHER_POINTER};
     tut_gather->z_index = GATHER_POINTER_Z;
     tut_gather->set_visible(false);
+    // The stage is read after the plots at the start, and moves on without a redraw of theirs.
+    game_.Global->tutorial.stage_shown.connect(*this, "show_gather_pointer",
+                                               [this] { show_gather_pointer(); });
+}
+
+void PlotNode::show_gather_pointer() {
+    const plotData* p = record();
+    tut_gather->set_visible(p && p->plot_state == PLOT_STATE::HARVESTABLE && zone_facts(zone_ID).tutorial &&
+                            game_.Global->tutorial.shows(TutorialMark::GatherPointer));
 }
 
 PlotNode::~PlotNode() {
@@ -128,8 +137,7 @@ void PlotNode::change_appearence_on_state_change() {
             destroy_progress_bar_signal.emit();
             show_plant();
             ground_frame = 3;
-            if (zone_facts(zone_ID).tutorial)
-                tut_gather->set_visible(game_.Global->tutorial.shows(TutorialMark::GatherPointer));
+            show_gather_pointer();
             break;
         case PLOT_STATE::BUILDED:
             destroy_progress_bar_signal.emit();

@@ -82,6 +82,8 @@ private:
     void harvest_tap(const plotData& p);
     // A tap on a plot with nothing to do outside build mode says where its action is.
     void show_tap_hint(const plotData& p);
+    // The hand at a ripe farm crop, while the stage asks for it.
+    void show_gather_pointer();
 
     Game& game_;
     Plot_nodes::Building_for_plots* building_ = nullptr;

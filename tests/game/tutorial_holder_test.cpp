@@ -175,8 +175,20 @@ TEST_F(TutorialHolderTest, TheHandAtARipeCropShowsDuringItsLessonsOverTheWorkerT
         ASSERT_NE(worker, glyphs.rend()) << stage;
         EXPECT_LT(hand - glyphs.rbegin(), worker - glyphs.rbegin()) << stage;
     }
+    // The hand follows the stage without a redraw of the plot, and is back after a restart,
+    // where the stage is read after the plots.
+    global().settings.tutorial_stage = 17;
+    global().set_tutorial_stage(18);
+    EXPECT_TRUE(plot->tut_gather->visible());
+    global().set_tutorial_stage(21);
+    EXPECT_FALSE(plot->tut_gather->visible());
+    global().set_tutorial_stage(18);
+    restart();
+    frames(1);
+    plot = node_as<PlotNode>("/root/World/Farm/plot_1");
+    EXPECT_TRUE(plot->tut_gather->visible()) << "after a restart";
     // The harvest's redraw takes the hand away.
-    ASSERT_TRUE(farm.harvest_crop(1, 1));
+    ASSERT_TRUE(game->zone_manager(Tutorial::zone()).harvest_crop(1, 1));
     EXPECT_FALSE(plot->tut_gather->visible());
 }
 
