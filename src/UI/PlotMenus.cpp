@@ -95,7 +95,8 @@ ocuppied_plot::ocuppied_plot(orvik::Game& game) : PlotMenu(game, "ocuppied_plot"
     plant_section_->position = {PAD, PAD};
     add_icon_button(*plant_section_, "Plant_Button", "🌱", "Plant", {0, 0, HALF_W, THUMB})
         ->pressed.connect(*this, "_on_plant_button_pressed", [this] { _on_plant_button_pressed(); });
-    add_picture(*plant_section_, "tut_plant_pointer", "👈", {HALF_W - 60, 18, 60, 60})
+    // In the control's top corner, clear of its label.
+    add_picture(*plant_section_, "tut_plant_pointer", "👈", {HALF_W - 46, 0, 46, 46})
         ->set_visible(game.Global->tutorial.shows(orvik::TutorialMark::PlotPlantPointer));
 
     sell_section_ = board_->make_child<engine::Control>("Sell_section", engine::Vec2{HALF_W, THUMB});

@@ -106,7 +106,8 @@ void build_menu::build_layout() {
 
     build_tokens_panel(card);
 
-    pointer_build_ = add_picture(card, "Tutorial_pointer_build", "👈", {240, 126, 76, 76});
+    // In the build control's free end, clear of its label.
+    pointer_build_ = add_picture(card, "Tutorial_pointer_build", "👈", {262, 133, 60, 60});
     pointer_open_boosters_ = add_picture(card, "Tutorial_pointer_open_boosters", "👈", {560, 438, 76, 76});
     for (auto* p : {pointer_build_, pointer_open_boosters_}) p->set_visible(false);
 }

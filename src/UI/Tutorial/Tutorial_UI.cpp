@@ -18,7 +18,7 @@ constexpr float TEXT_SIZE = 32;
 // Tut_1 ... Tut_12. Each says what to tap next, in a phone-sized sentence or two.
 constexpr const char* TIP_TEXTS[Tutorial_UI::TEXTS] = {
     "Welcome to your farm! Tap the Menu house at the top to start.",
-    "Your field is being built! Tap the dark grass to close Build mode, then tap Menu and Build to plant.",
+    "You bought a field! Tap the dark grass to close Build mode, then tap Menu and Build to plant.",
     "Compost makes crops grow faster. Tap the compost heap a few times to fill it.",
     "Workers do the tapping for you. Visit the Tavern and get 200 silver to hire one!",
     "Nice harvest! Tap the Shop to sell it.",
