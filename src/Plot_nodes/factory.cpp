@@ -11,6 +11,7 @@
 #include "Plot_nodes/FactoryLooks.h"
 #include "Plot_nodes/flying_item.h"
 #include "Plot_nodes/worker_post.h"
+#include "UI/Layers.h"
 #include "UI/ScreenOpeners.h"
 #include "UI/compost_without_worker.h"
 #include "engine/controls/Picture.h"
@@ -25,6 +26,8 @@ factory::factory(Game& game, Zone zone, engine::Rect b)
     build->set_visible(false);
     auto* pointer = make_child<engine::Picture>("tut_factory", "👇", engine::Vec2{72, 72});
     pointer->position = {box.w / 2 - 36, -64};
+    // It points the way in build mode: over the darkened zone, with the factory's menu.
+    pointer->set_layer(UI::layers::ZONE_MENUS);
     pointer->set_visible(false);
     tut_factory = pointer;
 }
