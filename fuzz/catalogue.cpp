@@ -72,7 +72,8 @@ void fuzz_inventory(std::string_view text) {
         check(s->quantity >= 1 && s->quantity <= s->item_reference->stack_limit());
     }
     const std::string written = orvik::encode_inventory(inv.inventory);
-    auto again = orvik::decode_inventory(written, f.game->ItemsDatabase->items());
+    auto again = orvik::decode_inventory(written, f.game->ItemsDatabase->items(),
+                                         orvik::InventoryManager::MAX_STACKS_PER_ZONE);
     check(again.readable && again.bad_lines == 0 && again.stacks.size() == inv.get_items().size());
     for (std::size_t i = 0; i < again.stacks.size(); ++i) {
         check(again.stacks[i]->item_reference == inv.get_items()[i]->item_reference);

@@ -9,10 +9,9 @@ namespace orvik {
 
 namespace {
 
-constexpr std::size_t MAX_FILE_BYTES = 1024 * 1024;
+// A full inventory is a few kilobytes; a larger file is refused before any of it is parsed.
+constexpr std::size_t MAX_FILE_BYTES = 64 * 1024;
 constexpr std::size_t MAX_LINE_BYTES = 1024;
-// Far beyond what three shops hold; a damaged file cannot make the game allocate without bound.
-constexpr std::size_t MAX_STACKS = 10000;
 constexpr long long MAX_LINE_QUANTITY = 100000;
 
 }  // namespace
@@ -28,7 +27,8 @@ std::string encode_inventory(const Inventory& inventory) {
     return out;
 }
 
-DecodedInventory decode_inventory(std::string_view text, const std::vector<Item_class>& catalogue) {
+DecodedInventory decode_inventory(std::string_view text, const std::vector<Item_class>& catalogue,
+                                  int max_stacks_per_zone) {
     DecodedInventory result;
     if (text.size() > MAX_FILE_BYTES || !engine::safe_json::is_valid_utf8(text)) {
         engine::log_line("inventory file is too large or not text, not loaded");
@@ -71,16 +71,27 @@ DecodedInventory decode_inventory(std::string_view text, const std::vector<Item_
             bad("item " + *id + " is not in the catalogue");
             continue;
         }
-        long long remaining = *quantity;
         const int limit = item->stack_limit();
-        while (remaining > 0 && result.stacks.size() < MAX_STACKS) {
-            int put = static_cast<int>(std::min<long long>(limit, remaining));
+        const long long needed = (*quantity + limit - 1) / limit;
+        const auto in_zone =
+            std::count_if(result.stacks.begin(), result.stacks.end(),
+                          [&](const StackRef& s) { return s->item_reference->zone == item->zone; });
+        if (in_zone + needed > max_stacks_per_zone) {
+            bad(std::to_string(*quantity) + " of " + item->ID + " is more than the " +
+                std::to_string(max_stacks_per_zone) + " stacks of its zone can hold");
+            continue;
+        }
+        // The game never writes more than a stack in a line: the line is split so no unit is
+        // lost, and the file counts as damaged.
+        if (*quantity > limit) {
+            engine::log_line(where + ": " + std::to_string(*quantity) + " of " + item->ID +
+                             " is more than a stack of " + std::to_string(limit) + ", split");
+            ++result.bad_lines;
+        }
+        for (long long remaining = *quantity; remaining > 0;) {
+            const int put = static_cast<int>(std::min<long long>(limit, remaining));
             result.stacks.push_back(std::make_shared<InventoryStack>(InventoryStack{item, put}));
             remaining -= put;
-        }
-        if (remaining > 0) {
-            bad("too many stacks");
-            break;
         }
     }
     return result;

@@ -1,5 +1,6 @@
 #include "Managers/Global.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -36,6 +37,14 @@ std::vector<std::string> token_keys(const char* prefix, const char* suffix) {
     return keys;
 }
 
+// The longest a booster runs: a booster's countdown starts at its own duration.
+long long longest_token_duration() {
+    long long longest = 0;
+    for (const std::string& kind : token_keys("", ""))
+        longest = std::max<long long>(longest, Global::token_duration(kind));
+    return longest;
+}
+
 std::vector<std::string> building_keys() {
     std::vector<std::string> keys;
     for (const ZoneFacts& zone : zones())
@@ -46,10 +55,10 @@ std::vector<std::string> building_keys() {
 }  // namespace
 
 Global::Global(Game& game)
-    : building_time_buildings(building_keys(), 0),
+    : building_time_buildings(building_keys(), 0, BUILDING_TIME),
       tokens_quant(token_keys("q_", ""), TOKEN_START_COUNT),
-      tokens_timers(token_keys("", ""), 0),
-      tokens_timers_max(token_keys("", "_max"), 0),
+      tokens_timers(token_keys("", ""), 0, longest_token_duration()),
+      tokens_timers_max(token_keys("", "_max"), 0, longest_token_duration()),
       tutorial(game),
       game_(game) {}
 

@@ -54,6 +54,8 @@ public:
     static constexpr int BUILDING_TIME_BOOSTED = 5;
     static constexpr int TRAVEL_TIME = 15;
     static constexpr int TRAVEL_TIME_BOOSTED = 5;
+    static_assert(TRAVEL_TIME <= record_bounds::MAX_TRAVEL_SECONDS &&
+                  REWARDED_CHEST_TIMER <= record_bounds::MAX_CHEST_SECONDS);
 
     // The building types of building_time_buildings.
     static constexpr const char* BUILDING_FACTORY = "factory";

@@ -6,10 +6,6 @@
 
 namespace orvik {
 
-namespace {
-using record_bounds::MAX_COUNT;
-}  // namespace
-
 nlohmann::ordered_json to_json(const Price& p) {
     nlohmann::ordered_json j;
     j["silver"] = p.silver;
@@ -34,7 +30,7 @@ int read_settings(const nlohmann::json& j, Settings& s) {
     return SETTINGS_FIELDS.read(j, s, "settings");
 }
 
-CounterRecord::CounterRecord(std::vector<std::string> keys, long long start) {
+CounterRecord::CounterRecord(std::vector<std::string> keys, long long start, long long max) : max_(max) {
     entries_.reserve(keys.size());
     for (auto& k : keys) entries_.emplace_back(std::move(k), start);
 }
@@ -72,7 +68,7 @@ nlohmann::ordered_json CounterRecord::to_json() const {
 int CounterRecord::read(const nlohmann::json& j, const std::string& context) {
     if (!j.is_object()) return 1;
     engine::safe_json::FieldReader r(j, context);
-    for (auto& [k, v] : entries_) r.integer(k, v, 0, MAX_COUNT);
+    for (auto& [k, v] : entries_) r.integer(k, v, 0, max_);
     return r.rejected();
 }
 

@@ -38,6 +38,9 @@ int read_player_data(const nlohmann::json& j, PlayerData& pd);
 namespace record_bounds {
 inline constexpr long long MAX_COUNT = std::numeric_limits<long long>::max() / 4;  // room to add
 inline constexpr long long MAX_SMALL = std::numeric_limits<int>::max();
+// The countdowns of the player record run from these down (Global checks they are its own).
+inline constexpr long long MAX_TRAVEL_SECONDS = 15;
+inline constexpr long long MAX_CHEST_SECONDS = 600;
 }  // namespace record_bounds
 
 // The saved fields of the player record, "pd.frm" line 1 in this order: the file, the cloud and
@@ -51,10 +54,10 @@ inline constexpr auto PLAYER_DATA_FIELDS = [] {
         whole<&PlayerData::gems>("gems", 0, MAX_COUNT), whole<&PlayerData::level>("level", 1, 100000),
         whole<&PlayerData::current_exp>("current_exp", 0, MAX_COUNT),
         whole<&PlayerData::exp_to_next_level>("exp_to_next_level", 1, MAX_COUNT),
-        whole<&PlayerData::travel_timer_max>("travel_timer_max", 0, MAX_SMALL),
+        whole<&PlayerData::travel_timer_max>("travel_timer_max", 0, MAX_TRAVEL_SECONDS),
         boolean<&PlayerData::autosell>("autosell"),
         boolean<&PlayerData::rewarded_chest_here>("rewarded_chest_here"),
-        whole<&PlayerData::rewarded_timer>("rewarded_timer", 0, MAX_SMALL));
+        whole<&PlayerData::rewarded_timer>("rewarded_timer", 0, MAX_CHEST_SECONDS));
 }();
 
 struct Settings {
@@ -83,7 +86,8 @@ int read_settings(const nlohmann::json& j, Settings& s);
 // building countdowns). Unknown keys are never added.
 class CounterRecord {
 public:
-    CounterRecord(std::vector<std::string> keys, long long start);
+    // A saved value above `max` is refused: no counter of the game runs past its own table's.
+    CounterRecord(std::vector<std::string> keys, long long start, long long max = record_bounds::MAX_COUNT);
 
     bool has(std::string_view key) const { return find(key) != nullptr; }
     // The value, or nothing for a key the record does not hold.
@@ -97,7 +101,7 @@ public:
     std::vector<std::pair<std::string, long long>>& entries() { return entries_; }
 
     nlohmann::ordered_json to_json() const;
-    // Reads the known keys present in `j`; values must be whole numbers of at least 0.
+    // Reads the known keys present in `j`; values must be whole numbers from 0 to the maximum.
     // Returns how many present keys were rejected.
     int read(const nlohmann::json& j, const std::string& context);
 
@@ -105,6 +109,7 @@ public:
 
 private:
     std::vector<std::pair<std::string, long long>> entries_;
+    long long max_ = record_bounds::MAX_COUNT;
 };
 
 }  // namespace orvik

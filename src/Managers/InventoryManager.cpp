@@ -50,7 +50,7 @@ void InventoryManager::load_inventory() {
         engine::log_line("Inventory not found");
         return;
     }
-    DecodedInventory decoded = decode_inventory(*text, game_.ItemsDatabase->items());
+    DecodedInventory decoded = decode_inventory(*text, game_.ItemsDatabase->items(), MAX_STACKS_PER_ZONE);
     if (!decoded.readable || decoded.bad_lines > 0) {
         // Keep what the player had before the rewrite below drops the lines we could not read.
         game_.SaveLoadManager->note_damaged(INVENTORY_FILE);

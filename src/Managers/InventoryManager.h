@@ -25,6 +25,9 @@ public:
     static constexpr const char* INVENTORY_FILE = "inventory";
     // Places per shop level: (level + 1) * SHOP_PLACES_PER_LEVEL.
     static constexpr int SHOP_PLACES_PER_LEVEL = 4;
+    // The most stacks a zone's goods can fill: the top shop's places, and as many again for a
+    // harvest that spills past a shop that was not yet full.
+    static constexpr int MAX_STACKS_PER_ZONE = 2 * 3 * SHOP_PLACES_PER_LEVEL;
     // Most units one addition accepts; anything above is refused as bad input.
     static constexpr int MAX_UNITS_PER_ADD = 10000;
 

@@ -7,6 +7,7 @@
 #include <memory>
 #include <tuple>
 
+#include "Client_Worker_nodes/c_worker.h"
 #include "Managers/AchievementManager.h"
 #include "Managers/Game.h"
 #include "Managers/Global.h"
@@ -26,8 +27,10 @@ namespace {
 using engine::fields::whole;
 constexpr long long MAX_COMPOST = ZoneManager::MAX_COMPOST;
 
-constexpr long long MAX_WORKER_ID = 1'000'000;
-constexpr long long MAX_SECONDS = 100'000'000;  // a little over three years of ticks
+// A post names a worker of the zone's roster, or none (0).
+constexpr long long MAX_WORKER_ID = c_worker::MAX_ID;
+// The cart counts up to its travel time and comes home.
+constexpr long long MAX_SECONDS = Global::TRAVEL_TIME;
 constexpr long long MAX_STAGE = 1'000'000'000;
 constexpr long long MAX_MONEY = std::numeric_limits<int>::max();
 

@@ -124,7 +124,18 @@ void SaveLoadManager::write_clock_files() {
 
 bool SaveLoadManager::commit_set(bool durable) {
     write_clock_files();
+    if (durable && loaded_) rewrite_refused_files();
     return game_.save_set().commit(durable);
+}
+
+void SaveLoadManager::rewrite_refused_files() {
+    // A file the clock does not write, of which a reader refused something, is written again
+    // from the records (its bytes kept aside first): the damage is not left for the next start.
+    for (const auto& [base, save] : {std::pair{WORKERS_SAVEFILE_NAME, &SaveLoadManager::Save_Workers_Data},
+                                     std::pair{CONFIGURE_SAVEFILE_NAME, &SaveLoadManager::Save_configure},
+                                     std::pair{DATE_SAVEFILE_NAME, &SaveLoadManager::Save_date}})
+        if (const auto it = files_.find(file_name(base)); it != files_.end() && it->second.keep_aside)
+            (this->*save)();
 }
 
 void SaveLoadManager::commit() {

@@ -167,6 +167,8 @@ private:
     // The player data, the plots and the factory slots as they are now (nothing before the
     // player data was loaded: that would put start values over the player's files).
     void write_clock_files();
+    // The worker, settings and date files of which a reader refused something, written again.
+    void rewrite_refused_files();
     // The objects of one file, or nothing when missing. A file that cannot be read as a whole
     // (too large, not text, empty, no readable line) is marked to be kept aside, and so is one
     // with a bad line (logged and skipped) or with more lines than `max_lines`.

@@ -41,6 +41,9 @@ inline void play_a_long_game(orvik::Game& g) {
     for (auto* rec :
          {&gl.tokens_quant, &gl.tokens_timers, &gl.tokens_timers_max, &gl.building_time_buildings})
         for (auto& [key, value] : rec->entries()) value = k++;
+    // A building's countdown runs from the building time down.
+    for (auto& [key, value] : gl.building_time_buildings.entries())
+        value = 1 + value % orvik::Global::BUILDING_TIME;
     // A crop of each zone's own, a stage below its ripe one.
     const char* crops[] = {"p_carrot", "p_sheep", "c_ore_spud"};
     // Every worker hired and raised a level; the posts below name them.
