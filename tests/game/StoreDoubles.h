@@ -9,7 +9,7 @@
 
 namespace orvik::testing {
 
-// A memory store that can be told to fail every write, as a full disk does, and that
+// A memory store that can be told to fail every write, as a full or read-only disk does, and that
 // records each write it was asked for.
 class FlakyStore : public engine::FileStore {
 public:
@@ -20,6 +20,7 @@ public:
     };
 
     bool fail_writes = false;
+    std::string fail_reason = "No space left on device";
     std::vector<WriteCall> calls;
     std::vector<std::string> syncs;  // files synced without being written
 
@@ -28,8 +29,8 @@ public:
     bool write(const std::string& name, std::string_view content, bool durable) override {
         if (fail_writes) {
             calls.push_back({name, durable, false});
-            last_error = "No space left on device";
-            engine::log_line("file store: cannot save " + name + ": No space left on device");
+            last_error = fail_reason;
+            engine::log_line("file store: cannot save " + name + ": " + fail_reason);
             return false;
         }
         calls.push_back({name, durable, true});
