@@ -18,7 +18,7 @@ constexpr engine::Color WARNING_BORDER{110, 28, 20, 255};
 
 Save_warning::Save_warning(orvik::Game& game)
     : Control("Save_warning", {engine::LOGICAL_WIDTH - 24, HEIGHT}), game_(game) {
-    // Over the zones and their menus, under every screen, as the head-up display above it.
+    // Over the zones and their menus, under every screen, as the head-up display is.
     set_layer(layers::HUD);
     position = {12, TOP};
     auto* strip = make_child<engine::Panel>("Strip", size(), WARNING_FILL);

@@ -3,6 +3,7 @@
 
 #include "UI/Screen.h"
 #include "UI/Widgets.h"
+#include "engine/Geometry.h"
 #include "engine/controls/Control.h"
 
 namespace orvik {
@@ -11,14 +12,15 @@ class Game;
 
 namespace UI {
 
-// The strip under the head-up display while saving fails: "Progress is not being saved: " and
+// The strip along the foot of the view while saving fails: "Progress is not being saved: " and
 // the reason the disk gave. It follows the save manager every frame, so it goes with the first
-// save that works again. Taps go through it to whatever stands under it.
+// save that works again. It stands below everything of a zone (the buildings, the plots and
+// their build-mode menus), so a session of it hides nothing, and taps go through it anyway.
 class Save_warning : public engine::Control {
 public:
     static constexpr const char* TEXT = "Progress is not being saved: ";
-    static constexpr float TOP = 154;  // just under the head-up display
-    static constexpr float HEIGHT = 56;
+    static constexpr float HEIGHT = 50;
+    static constexpr float TOP = engine::LOGICAL_HEIGHT - HEIGHT - 4;
     static constexpr float FONT_SIZE = 24;
 
     explicit Save_warning(orvik::Game& game);

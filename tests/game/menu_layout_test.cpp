@@ -3,11 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "Buildings/compost.h"
 #include "Buildings/shop.h"
+#include "Farm_nodes/WorldLayout.h"
 #include "Managers/Global.h"
 #include "Managers/InventoryManager.h"
 #include "Managers/LevelChanger.h"
@@ -154,6 +157,32 @@ TEST_F(BuildModeEverywhere, MenusStandApartInsideTheViewAndLeaveTheBadgesInSight
                                                   Buildings::shop_level_badge::CENTRE.y +
                                                   Buildings::shop_level_badge::RADIUS)
             << zone_word(zone) << ": the level badge stays in sight";
+    }
+}
+
+// The save warning may stand for a whole session: it covers no building, plot or menu of any zone.
+TEST_F(BuildModeEverywhere, TheSaveWarningStandsClearOfEveryBuildingPlotAndMenu) {
+    std::ifstream in(std::string(ORVIK_SOURCE_DIR) + "/data/world/layout.json");
+    std::ostringstream text;
+    text << in.rdbuf();
+    std::string error;
+    const auto layout = parse_world_layout(text.str(), error);
+    ASSERT_TRUE(layout) << error;
+    auto* warning = dynamic_cast<const engine::Control*>(g->tree().get_node("/root/World/UI/Save_warning"));
+    ASSERT_NE(warning, nullptr);
+    const engine::Rect strip = warning->global_rect();
+    EXPECT_GE(strip.y, 0);
+    EXPECT_LE(strip.y + strip.h, engine::LOGICAL_HEIGHT);
+    for (Zone zone : {Zone::FARM, Zone::PLANE, Zone::CAVE}) {
+        SCOPED_TRACE(zone_word(zone));
+        open_in(zone);
+        for (const engine::Control* board : boards())
+            EXPECT_FALSE(overlap(strip, board->global_rect())) << board->path();
+        for (const auto& [name, box] : layout->zone(zone)->buildings)
+            EXPECT_FALSE(overlap(strip, box)) << name;
+        for (const PlotPlacement& p : layout->zone(zone)->plots)
+            EXPECT_FALSE(overlap(strip, {p.position.x, p.position.y, PlotObject::SIZE, PlotObject::SIZE}))
+                << "plot " << p.plot_ID;
     }
 }
 
