@@ -42,7 +42,8 @@ Hire_UI::Hire_UI(orvik::Game& game) : Screen("Hire_UI", "UI/Hire_UI"), game_(gam
     }
     // The tutorial's pointers at the first box's hire and post controls.
     tut_hire_pointer_ = add_picture(*boxes_[0], "tut_hire_pointer", "👇", {70, 196, 64, 64});
-    tut_place_pointer_ = add_picture(*boxes_[0], "tut_place_pointer", "👇", {130, 98, 64, 64});
+    // Under the worker's level, its tip on the post control.
+    tut_place_pointer_ = add_picture(*boxes_[0], "tut_place_pointer", "👇", {138, 114, 48, 48});
     for (engine::Node* p :
          {static_cast<engine::Node*>(tut_hire_pointer_), static_cast<engine::Node*>(tut_place_pointer_)})
         p->z_index = 20;

@@ -37,7 +37,8 @@ void follow_marks(engine::Node& sell_tip, bool anything_marked) {
 }
 
 engine::Node* add_quest_pointer(orvik::Game& game, engine::Node& client_button) {
-    auto* pointer = add_picture(client_button, "tut_quest", "👈", {232, 20, 56, 56});
+    // In the control's free end, clear of its label.
+    auto* pointer = add_picture(client_button, "tut_quest", "👈", {240, 24, 48, 48});
     pointer->set_visible(game.Global->tutorial.shows(orvik::TutorialMark::QuestPointer));
     return pointer;
 }

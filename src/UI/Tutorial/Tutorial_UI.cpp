@@ -24,7 +24,7 @@ constexpr const char* TIP_TEXTS[Tutorial_UI::TEXTS] = {
     "Nice harvest! Tap the Shop to sell it.",
     "Time for a factory! Tap Menu and get 700 silver to build one.",
     "You got a booster: it speeds things up! Tap the dark grass to leave Build mode, then tap Menu.",
-    "Tap your goods to mark them, then send the cart off.",
+    "Tap your goods to mark them, then tap Send marked goods.",
     "A customer comes to your shop with a quest. When they arrive, tap the Shop.",
     "Bring the customer what they ask for, then tap the Shop to hand it in.",
     "Great job! Each quest you finish unlocks a new crop. Tap Got it to go on.",
