@@ -6,6 +6,7 @@
 #include "Managers/Tutorial.h"
 #include "Managers/WorkersManager.h"
 #include "Managers/ZoneManager.h"
+#include "Plot_nodes/Art.h"
 #include "Plot_nodes/worker_post.h"
 
 namespace orvik::Buildings {
@@ -59,7 +60,9 @@ void compost::add_compost_by_worker() {
 }
 
 void compost::open_assign_menu(int workerID) {
-    worker_post::add_assign_button(game_, *this, Global::PLOT_COMPOST, zone_ID, workerID, {WIDTH, HEIGHT});
+    // Over the heap and its stock, clear of its name tag.
+    worker_post::add_assign_button(game_, *this, Global::PLOT_COMPOST, zone_ID, workerID,
+                                   {WIDTH, HEIGHT - art::NAME_TAG_H});
 }
 
 void compost::add_worker_to_compost(Zone z_ID) {

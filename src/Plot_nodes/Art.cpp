@@ -34,7 +34,7 @@ engine::Rect house(engine::Canvas& c, engine::Rect r, const ZoneLook& look) {
 
 void name_tag(engine::Canvas& c, engine::Rect b, const std::string& text, const ZoneLook& look) {
     const float w = std::min(b.w - 20, std::max(96.0f, c.measure_text(text, 24).x + 28));
-    engine::Rect tag{b.x + (b.w - w) / 2, b.y + b.h - 32, w, 32};
+    engine::Rect tag{b.x + (b.w - w) / 2, b.y + b.h - NAME_TAG_H, w, NAME_TAG_H};
     c.fill_rounded_rect(tag, 16, look.tag_fill);
     c.text(text, tag, 24, look.tag_text);
 }

@@ -15,6 +15,8 @@ void roof(engine::Canvas& c, engine::Rect r, engine::Color colour);
 engine::Rect house(engine::Canvas& c, engine::Rect r, const ZoneLook& look);
 // A name tag under a building, readable on any ground.
 void name_tag(engine::Canvas& c, engine::Rect building, const std::string& text, const ZoneLook& look);
+// The height of that tag, along the building's bottom edge.
+inline constexpr float NAME_TAG_H = 32;
 // A round badge with a short text (levels, counts).
 void badge(engine::Canvas& c, engine::Vec2 centre, float radius, const std::string& text, engine::Color fill,
            engine::Color text_colour);

@@ -7,9 +7,11 @@
 #include "Managers/SoundManager.h"
 #include "Managers/Tutorial.h"
 #include "Managers/WorkersManager.h"
+#include "Managers/ZoneManager.h"
 #include "UI/MenuParts.h"
 #include "UI/ScreenOpeners.h"
 #include "UI/Widgets.h"
+#include "engine/controls/Label.h"
 
 namespace UI {
 
@@ -32,6 +34,12 @@ void Assign_worker_button::init(int plotID, orvik::Zone zoneID, int workerID) {
     worker_id_ = workerID;
     const orvik::c_worker* w = game_.WorkersManager->get_worker_by_id(zoneID, workerID);
     if (face_ && w) face_->set_glyph(w->look(w->level));
+    // Over the post the worker already holds, the button says so: a press there only posts
+    // the worker anew, which shows no change.
+    if (auto* caption = dynamic_cast<engine::Label*>(button_->find_child("Caption")))
+        caption->set_text(game_.zone_manager(zoneID).get_plot_id_for_worker(workerID) == plotID
+                              ? "Works here"
+                              : "Post here");
     pointer_->set_visible(game_.Global->tutorial.shows(orvik::TutorialMark::AssignPointer));
 }
 

@@ -5,10 +5,12 @@
 
 #include <algorithm>
 
+#include "Buildings/compost.h"
 #include "Managers/LevelChanger.h"
 #include "Managers/UiPrefabs.h"
 #include "Managers/WorkersManager.h"
 #include "Managers/ZoneManager.h"
+#include "Plot_nodes/Art.h"
 #include "Plot_nodes/plotNode.h"
 #include "ScreensFixture.h"
 #include "UI/Assign_worker_UI.h"
@@ -19,6 +21,7 @@
 #include "UI/Hire_UI/PostPicture.h"
 #include "UI/ScreenOpeners.h"
 #include "UI/UI_darken_BG.h"
+#include "engine/controls/Label.h"
 
 namespace orvik::testing {
 namespace {
@@ -165,6 +168,13 @@ TEST_F(HireScreen, ThePostControlOpensTheAssignModeOverEveryPostOfTheZone) {
     ASSERT_EQ(dark.size(), 1u);
     EXPECT_EQ(dynamic_cast<UI::UI_darken_BG&>(*dark[0]).prompt,
               "Tap a place for Ada, or elsewhere to cancel.");
+    // The heap's button leaves its name tag in sight.
+    const auto* heap = dynamic_cast<const Buildings::compost*>(node("/root/World/Farm/compost"));
+    for (auto* b : assign_buttons())
+        if (b->plot_ID() == Global::PLOT_COMPOST) {
+            const engine::Rect r = b->button()->global_rect();
+            EXPECT_LE(r.y + r.h, heap->global_position().y + heap->HEIGHT - art::NAME_TAG_H);
+        }
 
     // With the factory built it takes one too; a press posts the worker and closes the mode.
     farm().factory_level = 0;
@@ -179,6 +189,16 @@ TEST_F(HireScreen, ThePostControlOpensTheAssignModeOverEveryPostOfTheZone) {
     frames();
     EXPECT_TRUE(assign_buttons().empty());
     EXPECT_TRUE(game->tree().get_nodes_in_group(UiPrefabs::PLOTS_UI_GROUP).empty());
+
+    // Opened again, the button over the post she holds says she works there.
+    UI::open_assign_menu_for_each_plot(*game, 1);
+    frames();
+    for (auto* b : assign_buttons()) {
+        const auto* caption = dynamic_cast<const engine::Label*>(b->button()->find_child("Caption"));
+        ASSERT_NE(caption, nullptr);
+        EXPECT_EQ(caption->text(), b->plot_ID() == Global::PLOT_FACTORY ? "Works here" : "Post here")
+            << b->plot_ID();
+    }
 }
 
 TEST_F(HireScreen, AGrowingCropKeepsItsAssignButton) {
