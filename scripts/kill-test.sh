@@ -47,17 +47,18 @@ fault() {
   fi
 }
 
-# Checks a start line against the ledger. Prints "same", "in_flight", "behind TICKS" or "torn".
+# Checks a start line against the ledger. Prints "same", "in_flight STEP" (the step whose set was
+# being written), "behind TICKS" or "torn".
 compare() {
   awk -v found="$1" '
     $1 == "start" { n = 0; disk[n] = $2; ticks[n] = 0; flight = "" }
-    $1 == "commit" { flight = $2 }
+    $1 == "commit" { flight = $2; flight_step = $3 }
     $1 == "written" { disk[++n] = flight; ticks[n] = t; flight = "" }
     $1 == "failed" { flight = "" }
     $1 == "done" && $3 == "tick" { t++ }
     END {
       if (found == disk[n]) { print "same"; exit }
-      if (flight != "" && found == flight) { print "in_flight"; exit }
+      if (flight != "" && found == flight) { print "in_flight", flight_step; exit }
       for (k = n - 1; k >= 0; k--) if (found == disk[k]) { print "behind", t - ticks[k]; exit }
       print "torn"
     }' "$ledger"
@@ -78,7 +79,10 @@ check_start() {
   verdict="$(compare "$hash")"
   case "$verdict" in
     same) ;;
-    in_flight) in_flight=$((in_flight + 1)) ;;
+    in_flight*)
+      in_flight=$((in_flight + 1))
+      echo "${verdict#in_flight }" >>"$work/in_flight"
+      ;;
     behind*)
       local ticks="${verdict#behind }"
       behind=$((behind + 1))
@@ -129,6 +133,9 @@ discarded="$(grep -c 'discarded a save of several files' "$work/stderr" || true)
 echo "kills: $kills (seed $seed; $before_start in a start, $steps steps played, $sets sets written)"
 echo "starts that finished a set cut short: $finished; that discarded one: $discarded"
 echo "resumed on the set being written when killed: $in_flight"
+if [ -s "$work/in_flight" ]; then
+  echo "  by step: $(sort "$work/in_flight" | uniq -c | sort -rn | awk '{printf "%s%s %s", sep, $2, $1; sep = ", "}')"
+fi
 echo "unparsable: $unparsable"
 echo "torn: $torn"
 echo "behind: $behind (max ticks behind: $max_behind)"

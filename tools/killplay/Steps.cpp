@@ -1,11 +1,16 @@
 // The farm player's steps: the real actions that change several save files at once.
 #include "Steps.h"
 
+#include "Client_Worker_nodes/c_worker.h"
+#include "Items/Factory_Item_class.h"
 #include "Items/Inventory.h"
+#include "Items/Item_class.h"
+#include "Managers/FactoryManager.h"
 #include "Managers/Game.h"
 #include "Managers/Global.h"
 #include "Managers/InventoryManager.h"
 #include "Managers/PlantDatabase.h"
+#include "Managers/WorkersManager.h"
 #include "Managers/ZoneManager.h"
 #include "plants/plant_resource.h"
 
@@ -91,11 +96,66 @@ bool sell(orvik::Game& game, std::mt19937_64&) {
     return true;
 }
 
+bool pay(orvik::Game& game, const orvik::Price& price) {
+    return game.Global->take_money(price.silver, price.gold, price.gems);
+}
+
+// A fence: the price in "pd.frm", the plot under construction in "psv.frm".
+bool fence(orvik::Game& game, std::mt19937_64& rng) {
+    const int id = plot_in(game, PLOT_STATE::PLANTED, rng);
+    const orvik::plotData* p = id < 0 ? nullptr : farm(game).get_plot_data_by_ID(id);
+    const auto price = p ? orvik::Global::upgrade_cost("plot", Zone::FARM, p->fence_type) : std::nullopt;
+    return price && pay(game, *price) && farm(game).upgrade_plot_by_ID(id);
+}
+
+// The tavern: a worker hired (the price and "wrkrs.frm"), or a hired one a level up.
+bool hire(orvik::Game& game, std::mt19937_64& rng) {
+    std::vector<const orvik::c_worker*> offers;
+    for (const orvik::c_worker* w : game.WorkersManager->get_workers_by_zone(Zone::FARM))
+        if (w->level_req <= game.Global->player_data.level && w->level < orvik::c_worker::MAX_LEVEL)
+            offers.push_back(w);
+    if (offers.empty()) return false;
+    const orvik::c_worker* w = offers[std::uniform_int_distribution<std::size_t>(0, offers.size() - 1)(rng)];
+    const int id = w->ID;
+    const bool hired = w->available;
+    if (!pay(game, w->price())) return false;
+    if (!hired) return game.WorkersManager->hire_worker(Zone::FARM, id);
+    game.WorkersManager->levelup_worker(Zone::FARM, id);
+    // A posted worker takes up its post again at the new level, as the hire screen does.
+    if (const auto place = farm(game).get_plot_id_for_worker(id))
+        game.WorkersManager->assign_worker(id, Zone::FARM, *place);
+    return true;
+}
+
+// A hired worker posted on a plot with a crop: "wrkrs.frm" and the plot's worker in "psv.frm".
+// From level 2 it harvests on the clock, so a tick changes the plots and the inventory too.
+bool post(orvik::Game& game, std::mt19937_64& rng) {
+    const auto hired = game.WorkersManager->get_available_workers_by_zone(Zone::FARM);
+    const int id = plot_in(game, PLOT_STATE::PLANTED, rng);
+    if (hired.empty() || id < 0) return false;
+    const auto w = std::uniform_int_distribution<std::size_t>(0, hired.size() - 1)(rng);
+    return game.WorkersManager->assign_worker(hired[w]->ID, Zone::FARM, id);
+}
+
+// The factory built (its price and level in "pd.frm"), then a recipe whose ingredient is in
+// stock put in its first slot (the ingredient from the inventory, the slot in "fctry.frm").
+bool factory(orvik::Game& game, std::mt19937_64&) {
+    orvik::ZoneManager& m = farm(game);
+    if (m.factory_level < 0)
+        return pay(game, orvik::Global::factory_build_cost(Zone::FARM)) && m.upgrade_factory();
+    for (const orvik::Factory_Item_class* r : game.FactoryManager->get_recipes_by_zone(Zone::FARM))
+        for (const orvik::StackRef& s : game.InventoryManager->get_items_by_zone(Zone::FARM))
+            if (s->item_reference && s->item_reference->ID == r->ingredient_ID &&
+                game.FactoryManager->is_recipe_available(r->ID))
+                return game.FactoryManager->choose_recipe(Zone::FARM, 1, r->ID);
+    return false;
+}
+
 // Pocket money, so the player keeps buying plots as their prices rise with the level.
 bool gift(orvik::Game& game, std::mt19937_64&) {
     const long long level = game.Global->player_data.level;
     if (game.Global->player_data.silver > 1000 * level) return false;
-    game.Global->give_money(1000 * level, 1, 0);
+    game.Global->give_money(1000 * level, 5, 0);
     return true;
 }
 
@@ -120,6 +180,8 @@ const std::vector<Step>& steps() {
         {"tick", 40, tick},          {"buy_plot", 6, buy_plot}, {"plant", 10, plant},
         {"fertilise", 8, fertilise}, {"harvest", 12, harvest},  {"dig_up", 2, dig_up},
         {"sell", 6, sell},           {"gift", 3, gift},         {"level_up", 1, level_up},
+        {"fence", 2, fence},         {"hire", 2, hire},         {"post", 2, post},
+        {"factory", 3, factory},
     };
     return table;
 }

@@ -8,7 +8,7 @@
 // Lines on standard output, each written whole with one write:
 //   start <hash> <damaged> <summary>   what the start read (<damaged>: files or log lines that
 //                                      were not read whole; 0 when all were)
-//   commit <hash>                      the game's state now; its files are being written
+//   commit <hash> <step>               the game's state now; its files are being written
 //   written | failed                   the set is on the disk, or was refused as a whole
 //   done <n> <step> <hash> <summary>   step n is over
 #include <unistd.h>
@@ -124,10 +124,11 @@ int main(int argc, char** argv) {
     auto disk = engine::make_disk_file_store(dir);
     // The start's own writes bring back what it read: the ledger begins once it is over.
     const orvik::Game* started = nullptr;
+    const char* step_now = "";
     killplay::LedgerStore store(
         *disk,
-        [&started] {
-            if (started) say("commit " + state_hash(*started));
+        [&started, &step_now] {
+            if (started) say("commit " + state_hash(*started) + " " + step_now);
         },
         [&started](bool written) {
             if (started) say(written ? "written" : "failed");
@@ -150,6 +151,7 @@ int main(int argc, char** argv) {
     std::discrete_distribution<std::size_t> pick(weights.begin(), weights.end());
     for (long long n = 1; max_steps < 0 || n <= max_steps; ++n) {
         const killplay::Step& step = table[pick(rng)];
+        step_now = step.name;
         step.run(game, rng);
         // The end of an action, as at the end of every tap of the game.
         game.SaveLoadManager->commit();
