@@ -16,17 +16,16 @@ constexpr engine::Color WARNING_BORDER{110, 28, 20, 255};
 
 }  // namespace
 
-Save_warning::Save_warning(orvik::Game& game)
-    : Control("Save_warning", {engine::LOGICAL_WIDTH - 24, HEIGHT}), game_(game) {
+Save_warning::Save_warning(orvik::Game& game) : Control("Save_warning", {BOX.w, BOX.h}), game_(game) {
     // Over the zones and their menus, under every screen, as the head-up display is.
     set_layer(layers::HUD);
-    position = {12, TOP};
+    position = {BOX.x, BOX.y};
     auto* strip = make_child<engine::Panel>("Strip", size(), WARNING_FILL);
     strip->border_color = WARNING_BORDER;
     strip->border_width = 3;
-    text_ = make_child<TextBlock>("Text", "", engine::Vec2{size().x - 32, HEIGHT}, FONT_SIZE,
+    text_ = make_child<TextBlock>("Text", "", engine::Vec2{BOX.w - 28, BOX.h}, FONT_SIZE,
                                   engine::theme::text_light);
-    text_->position = {16, 0};
+    text_->position = {14, 0};
     set_visible(false);
 }
 

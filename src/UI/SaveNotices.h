@@ -12,15 +12,15 @@ class Game;
 
 namespace UI {
 
-// The strip along the foot of the view while saving fails: "Progress is not being saved: " and
-// the reason the disk gave. It follows the save manager every frame, so it goes with the first
-// save that works again. It stands below everything of a zone (the buildings, the plots and
-// their build-mode menus), so a session of it hides nothing, and taps go through it anyway.
+// The box in the bottom corner while saving fails: "Progress is not being saved: " and the
+// reason the disk gave. It follows the save manager every frame, so it goes with the first save
+// that works again. It stands below the factory and beside the heap's build-mode menu, where
+// nothing of any zone stands, so a whole session of it hides nothing; taps go through it anyway.
 class Save_warning : public engine::Control {
 public:
     static constexpr const char* TEXT = "Progress is not being saved: ";
-    static constexpr float HEIGHT = 50;
-    static constexpr float TOP = engine::LOGICAL_HEIGHT - HEIGHT - 4;
+    // Three lines high, for the longest reason.
+    static constexpr engine::Rect BOX{276, 1172, 432, 104};
     static constexpr float FONT_SIZE = 24;
 
     explicit Save_warning(orvik::Game& game);

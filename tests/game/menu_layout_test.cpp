@@ -4,6 +4,7 @@
 
 #include <cctype>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -160,8 +161,9 @@ TEST_F(BuildModeEverywhere, MenusStandApartInsideTheViewAndLeaveTheBadgesInSight
     }
 }
 
-// The save warning may stand for a whole session: it covers no building, plot or menu of any zone.
-TEST_F(BuildModeEverywhere, TheSaveWarningStandsClearOfEveryBuildingPlotAndMenu) {
+// The save warning may stand for a whole session: it covers no building, plot or control of any
+// zone, build mode open, with the heap's upgrade offered or not.
+TEST_F(BuildModeEverywhere, TheSaveWarningStandsClearOfEveryBuildingPlotAndControl) {
     std::ifstream in(std::string(ORVIK_SOURCE_DIR) + "/data/world/layout.json");
     std::ostringstream text;
     text << in.rdbuf();
@@ -173,17 +175,39 @@ TEST_F(BuildModeEverywhere, TheSaveWarningStandsClearOfEveryBuildingPlotAndMenu)
     const engine::Rect strip = warning->global_rect();
     EXPECT_GE(strip.y, 0);
     EXPECT_LE(strip.y + strip.h, engine::LOGICAL_HEIGHT);
-    for (Zone zone : {Zone::FARM, Zone::PLANE, Zone::CAVE}) {
-        SCOPED_TRACE(zone_word(zone));
-        open_in(zone);
-        for (const engine::Control* board : boards())
-            EXPECT_FALSE(overlap(strip, board->global_rect())) << board->path();
-        for (const auto& [name, box] : layout->zone(zone)->buildings)
-            EXPECT_FALSE(overlap(strip, box)) << name;
-        for (const PlotPlacement& p : layout->zone(zone)->plots)
-            EXPECT_FALSE(overlap(strip, {p.position.x, p.position.y, PlotObject::SIZE, PlotObject::SIZE}))
-                << "plot " << p.plot_ID;
-    }
+    // Every control shown in the zone but its darkened backdrop, which spans the view.
+    std::function<void(const engine::Node&)> expect_clear = [&](const engine::Node& n) {
+        if (auto* c = dynamic_cast<const engine::Control*>(&n); c && c->is_visible_in_tree()) {
+            const engine::Rect r = c->global_rect();
+            EXPECT_FALSE(r.w < engine::LOGICAL_WIDTH && overlap(strip, r))
+                << c->path() << " at " << r.x << "," << r.y << " " << r.w << "x" << r.h;
+        }
+        for (const auto& child : n.children()) expect_clear(*child);
+    };
+    for (Zone zone : {Zone::FARM, Zone::PLANE, Zone::CAVE})
+        for (int heap_level : {0, 2}) {
+            SCOPED_TRACE(std::string(zone_word(zone)) + ", heap level " + std::to_string(heap_level));
+            open_in(zone);
+            g->zone_manager(zone).compost_level = heap_level;
+            UI::close_all_UI_for_plots(*g);
+            g->frame(0);
+            UI::open_build_menu_for_each_plot(*g);
+            g->frame(0);
+            expect_clear(*g->tree().get_node(std::string("/root/World/") + zone_facts(zone).root));
+            engine::RecordingCanvas canvas;
+            g->tree().draw(canvas);
+            for (const auto& call : canvas.calls)
+                if ((call.kind == engine::RecordingCanvas::Kind::Text ||
+                     call.kind == engine::RecordingCanvas::Kind::Glyph) &&
+                    overlap(strip, call.rect))
+                    ADD_FAILURE() << "\"" << call.text << "\" drawn under the warning at " << call.rect.x
+                                  << "," << call.rect.y << " " << call.rect.w << "x" << call.rect.h;
+            for (const auto& [name, box] : layout->zone(zone)->buildings)
+                EXPECT_FALSE(overlap(strip, box)) << name;
+            for (const PlotPlacement& p : layout->zone(zone)->plots)
+                EXPECT_FALSE(overlap(strip, {p.position.x, p.position.y, PlotObject::SIZE, PlotObject::SIZE}))
+                    << "plot " << p.plot_ID;
+        }
 }
 
 TEST(BuildBuildingLook, TheFreeChestLeavesTheToolBoardsInSight) {

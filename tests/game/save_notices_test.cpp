@@ -5,6 +5,7 @@
 #include "TestGame.h"
 #include "UI/HUD.h"
 #include "UI/SaveNotices.h"
+#include "engine/RecordingCanvas.h"
 #include "engine/controls/Theme.h"
 
 namespace {
@@ -48,6 +49,36 @@ TEST(SaveNotices, TheWarningStaysWhileSavingFailsAndGoesWithTheFirstSaveThatWork
     EXPECT_GE(UI::Save_warning::FONT_SIZE, engine::theme::min_text_size);
     EXPECT_FALSE(overlap(warning->global_rect(), hud->global_rect()));
     EXPECT_FALSE(warning->takes_taps());
+}
+
+// The longest reasons saving can give still read whole inside the box.
+TEST(SaveNotices, EveryReasonFitsInTheWarning) {
+    FlakyStore store;
+    TestGame g(&store);
+    auto* warning = dynamic_cast<UI::Save_warning*>(g->tree().get_node("/root/World/UI/Save_warning"));
+    ASSERT_NE(warning, nullptr);
+    store.fail_writes = true;
+    for (const char* reason :
+         {"No space left on device", "Read-only file system", "Disk quota exceeded",
+          "an earlier save could not be finished", "no copy of psv.frm could be kept aside"}) {
+        SCOPED_TRACE(reason);
+        store.fail_reason = reason;
+        play_a_second(g);
+        ASSERT_TRUE(warning->visible());
+        engine::RecordingCanvas canvas;
+        g->tree().draw(canvas);
+        const engine::Rect box = warning->global_rect();
+        std::string drawn;
+        for (const auto& call : canvas.calls) {
+            if (call.kind != engine::RecordingCanvas::Kind::Text || !overlap(call.rect, box)) continue;
+            drawn += (drawn.empty() ? "" : " ") + call.text;
+            EXPECT_GE(call.rect.x, box.x);
+            EXPECT_GE(call.rect.y, box.y);
+            EXPECT_LE(call.rect.x + call.rect.w, box.x + box.w);
+            EXPECT_LE(call.rect.y + call.rect.h, box.y + box.h) << call.text;
+        }
+        EXPECT_EQ(drawn, std::string(UI::Save_warning::TEXT) + reason);
+    }
 }
 
 }  // namespace
