@@ -1,6 +1,7 @@
 #include "UI/Assign_worker_button.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "Managers/Game.h"
 #include "Managers/Global.h"
@@ -16,6 +17,20 @@
 namespace UI {
 
 using namespace menu_parts;
+
+namespace {
+// The worker on a post of the zone, if any.
+std::optional<int> worker_at(const orvik::ZoneManager& zone, int place) {
+    if (place == orvik::Global::PLOT_COMPOST)
+        return zone.worker_assigned_to_compost != 0 ? std::optional(zone.worker_assigned_to_compost)
+                                                    : std::nullopt;
+    if (place == orvik::Global::PLOT_FACTORY)
+        return zone.worker_assigned_to_factory != 0 ? std::optional(zone.worker_assigned_to_factory)
+                                                    : std::nullopt;
+    const orvik::plotData* plot = zone.get_plot_data_by_ID(place);
+    return plot ? plot->worker_assigned_id : std::nullopt;
+}
+}  // namespace
 
 Assign_worker_button::Assign_worker_button(orvik::Game& game)
     : PlotMenu(game, "Assign_worker_button", "UI/Assign_worker_button") {
@@ -34,12 +49,13 @@ void Assign_worker_button::init(int plotID, orvik::Zone zoneID, int workerID) {
     worker_id_ = workerID;
     const orvik::c_worker* w = game_.WorkersManager->get_worker_by_id(zoneID, workerID);
     if (face_ && w) face_->set_glyph(w->look(w->level));
-    // Over the post the worker already holds, the button says so: a press there only posts
-    // the worker anew, which shows no change.
+    // The caption tells what a press changes: nothing seen over the post the worker holds
+    // (it is only posted anew), and another worker sent away over a post someone else holds.
+    const std::optional<int> holder = worker_at(game_.zone_manager(zoneID), plotID);
+    const orvik::c_worker* other =
+        holder && *holder != workerID ? game_.WorkersManager->get_worker_by_id(zoneID, *holder) : nullptr;
     if (auto* caption = dynamic_cast<engine::Label*>(button_->find_child("Caption")))
-        caption->set_text(game_.zone_manager(zoneID).get_plot_id_for_worker(workerID) == plotID
-                              ? "Works here"
-                              : "Post here");
+        caption->set_text(holder == workerID ? "Works here" : other ? other->name + " leaves" : "Post here");
     pointer_->set_visible(game_.Global->tutorial.shows(orvik::TutorialMark::AssignPointer));
 }
 

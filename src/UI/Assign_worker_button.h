@@ -11,8 +11,8 @@ class Game;
 namespace UI {
 
 // The worker-assignment mode's button over one post of the shown zone: the worker's face and
-// "Post here" ("Works here" over the post it holds). A press posts the worker there and closes
-// the mode.
+// "Post here" ("Works here" over the post it holds, "Bram leaves" over Bram's). A press posts
+// the worker there and closes the mode.
 class Assign_worker_button : public PlotMenu {
 public:
     // Every assign button is in this group while the mode stands open.

@@ -190,14 +190,19 @@ TEST_F(HireScreen, ThePostControlOpensTheAssignModeOverEveryPostOfTheZone) {
     EXPECT_TRUE(assign_buttons().empty());
     EXPECT_TRUE(game->tree().get_nodes_in_group(UiPrefabs::PLOTS_UI_GROUP).empty());
 
-    // Opened again, the button over the post she holds says she works there.
-    UI::open_assign_menu_for_each_plot(*game, 1);
-    frames();
-    for (auto* b : assign_buttons()) {
-        const auto* caption = dynamic_cast<const engine::Label*>(b->button()->find_child("Caption"));
-        ASSERT_NE(caption, nullptr);
-        EXPECT_EQ(caption->text(), b->plot_ID() == Global::PLOT_FACTORY ? "Works here" : "Post here")
-            << b->plot_ID();
+    // Opened again, the captions say what a press changes: for Ada, the factory she holds; for
+    // Bram, the post he would take from her.
+    ASSERT_TRUE(game->WorkersManager->hire_worker(Zone::FARM, 2));
+    for (const auto& [worker_id, at_factory] : {std::pair{1, "Works here"}, std::pair{2, "Ada leaves"}}) {
+        UI::open_assign_menu_for_each_plot(*game, worker_id);
+        frames();
+        ASSERT_EQ(assign_buttons().size(), 4u);
+        for (auto* b : assign_buttons()) {
+            const auto* caption = dynamic_cast<const engine::Label*>(b->button()->find_child("Caption"));
+            ASSERT_NE(caption, nullptr);
+            EXPECT_EQ(caption->text(), b->plot_ID() == Global::PLOT_FACTORY ? at_factory : "Post here")
+                << "worker " << worker_id << ", post " << b->plot_ID();
+        }
     }
 }
 
