@@ -13,6 +13,8 @@
 #include "Plot_nodes/worker_post.h"
 #include "UI/Layers.h"
 #include "UI/ScreenOpeners.h"
+#include "UI/TapHint.h"
+#include "UI/UI_darken_BG.h"
 #include "UI/compost_without_worker.h"
 #include "engine/controls/Picture.h"
 
@@ -70,6 +72,10 @@ void factory::ready() {
     else
         building_complete();
     update_sprite();
+}
+
+void factory::process(double /*dt*/) {
+    if (tut_factory->visible() && parent() && !UI::zone_mode_open(*parent())) tut_factory->set_visible(false);
 }
 
 void factory::open_plot_menu() {
@@ -173,7 +179,12 @@ void factory::launch_products(const std::string& sprite, int quant) {
 bool factory::tap_factory() {
     if (!is_visible_in_tree()) return false;
     const ZoneManager* m = manager();
-    if (!m || m->factory_level < 0 || countdown() > 0) return true;
+    if (!m || countdown() > 0) return true;
+    if (m->factory_level < 0) {
+        // As on a plot for sale: the lot is built in build mode.
+        UI::TapHint::show(*this, "Build it in Build mode:\nMenu, then Build", box.w);
+        return true;
+    }
     game_.SoundManager->play_click_sound();
     UI::open_factory(game_, zone_ID);
     return true;

@@ -63,6 +63,8 @@ public:
     void on_Timer();
 
     void ready() override;
+    // The tutorial's hand goes with build mode, whichever way the player leaves it.
+    void process(double dt) override;
     void draw(engine::Canvas& canvas) override;
     bool on_tap(engine::Vec2 /*global_point*/) override { return tap_factory(); }
 

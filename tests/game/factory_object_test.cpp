@@ -5,6 +5,8 @@
 #include "Managers/UiPrefabs.h"
 #include "Plot_nodes/FactoryLooks.h"
 #include "Plot_nodes/factory.h"
+#include "UI/ScreenOpeners.h"
+#include "UI/TapHint.h"
 
 namespace orvik::testing {
 namespace {
@@ -74,6 +76,10 @@ TEST_F(FactoryObject, MovesOnlyWhileASlotWorks) {
 TEST_F(FactoryObject, TapOpensTheScreenOnlyWhenBuiltAndNoCountdownRuns) {
     EXPECT_TRUE(object().tap_factory());
     EXPECT_TRUE(screens().empty());
+    // The lot says where its build is, as a plot for sale does.
+    auto* hint = dynamic_cast<UI::TapHint*>(object().find_child(UI::TapHint::NAME));
+    ASSERT_NE(hint, nullptr);
+    EXPECT_EQ(hint->text(), "Build it in Build mode:\nMenu, then Build");
     zone().upgrade_factory();
     object().tap_factory();
     EXPECT_TRUE(screens().empty());
@@ -98,6 +104,13 @@ TEST_F(FactoryObject, FarmBuildEndsTheTutorialsFactoryLessonWithASpeedBooster) {
     const long long boosters = g->Global->check_if_token_available(Global::TOKEN_PRODUCTION_SPEED);
     zone(Zone::PLANE).upgrade_factory();
     EXPECT_EQ(g->Global->get_tutorial_stage(), 14) << "the lesson is the farm's";
+    // Leaving build mode without the build takes the hand away with the mode.
+    UI::open_build_menu_for_each_plot(*g);
+    frame();
+    EXPECT_TRUE(object().tut_factory->visible());
+    UI::close_all_UI_for_plots(*g);
+    frame();
+    EXPECT_FALSE(object().tut_factory->visible());
     // Build mode shows the pointer at the factory to build; the build takes it away.
     object().open_plot_menu();
     EXPECT_TRUE(object().tut_factory->visible());
