@@ -37,12 +37,13 @@ std::vector<std::string> token_keys(const char* prefix, const char* suffix) {
     return keys;
 }
 
-// The longest a booster runs: a booster's countdown starts at its own duration.
-long long longest_token_duration() {
-    long long longest = 0;
+// A booster's countdown keys, each held to the booster's own duration: a booster is used only
+// when its countdown is at 0, and it starts at that duration.
+std::vector<std::pair<std::string, long long>> token_timer_keys(const char* suffix) {
+    std::vector<std::pair<std::string, long long>> keys;
     for (const std::string& kind : token_keys("", ""))
-        longest = std::max<long long>(longest, Global::token_duration(kind));
-    return longest;
+        keys.emplace_back(kind + suffix, Global::token_duration(kind));
+    return keys;
 }
 
 std::vector<std::string> building_keys() {
@@ -57,8 +58,8 @@ std::vector<std::string> building_keys() {
 Global::Global(Game& game)
     : building_time_buildings(building_keys(), 0, BUILDING_TIME),
       tokens_quant(token_keys("q_", ""), TOKEN_START_COUNT),
-      tokens_timers(token_keys("", ""), 0, longest_token_duration()),
-      tokens_timers_max(token_keys("", "_max"), 0, longest_token_duration()),
+      tokens_timers(token_timer_keys(""), 0),
+      tokens_timers_max(token_timer_keys("_max"), 0),
       tutorial(game),
       game_(game) {}
 

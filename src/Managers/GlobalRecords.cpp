@@ -30,9 +30,18 @@ int read_settings(const nlohmann::json& j, Settings& s) {
     return SETTINGS_FIELDS.read(j, s, "settings");
 }
 
-CounterRecord::CounterRecord(std::vector<std::string> keys, long long start, long long max) : max_(max) {
+CounterRecord::CounterRecord(std::vector<std::string> keys, long long start, long long max)
+    : max_(keys.size(), max) {
     entries_.reserve(keys.size());
     for (auto& k : keys) entries_.emplace_back(std::move(k), start);
+}
+
+CounterRecord::CounterRecord(const std::vector<std::pair<std::string, long long>>& keys_and_max,
+                             long long start) {
+    for (const auto& [k, max] : keys_and_max) {
+        entries_.emplace_back(k, start);
+        max_.push_back(max);
+    }
 }
 
 long long* CounterRecord::find(std::string_view key) {
@@ -68,7 +77,8 @@ nlohmann::ordered_json CounterRecord::to_json() const {
 int CounterRecord::read(const nlohmann::json& j, const std::string& context) {
     if (!j.is_object()) return 1;
     engine::safe_json::FieldReader r(j, context);
-    for (auto& [k, v] : entries_) r.integer(k, v, 0, max_);
+    for (std::size_t i = 0; i < entries_.size(); ++i)
+        r.integer(entries_[i].first, entries_[i].second, 0, max_[i]);
     return r.rejected();
 }
 

@@ -88,6 +88,8 @@ class CounterRecord {
 public:
     // A saved value above `max` is refused: no counter of the game runs past its own table's.
     CounterRecord(std::vector<std::string> keys, long long start, long long max = record_bounds::MAX_COUNT);
+    // Each key with its own maximum, for counters that run to different tables.
+    CounterRecord(const std::vector<std::pair<std::string, long long>>& keys_and_max, long long start);
 
     bool has(std::string_view key) const { return find(key) != nullptr; }
     // The value, or nothing for a key the record does not hold.
@@ -109,7 +111,7 @@ public:
 
 private:
     std::vector<std::pair<std::string, long long>> entries_;
-    long long max_ = record_bounds::MAX_COUNT;
+    std::vector<long long> max_;  // per entry
 };
 
 }  // namespace orvik

@@ -184,6 +184,8 @@ INSTANTIATE_TEST_SUITE_P(
         Hostile{"pd cart away for years", "pd.frm", set("farm_travel_time", 1e9), "\"farm_travel_time\""},
         Hostile{"pd post of no worker", "pd.frm", set("comp_farm_worker", 77), "\"comp_farm_worker\""},
         Hostile{"pd booster for a day", "pd.frm", set("travel_time", 86400), "\"travel_time\""},
+        // Within the longest booster's 420 seconds, but past double money's own 180.
+        Hostile{"pd booster past its own duration", "pd.frm", set("double_money", 354), "\"double_money\""},
         Hostile{"pd building countdown 1e9", "pd.frm", set("bt_farm_shop", 1e9), "\"bt_farm_shop\""},
         Hostile{"pd availability not a flag", "pd.frm", set("p_tomato", "yes"), "availability of p_tomato"},
         Hostile{"pd quest flag a number", "pd.frm", set("45", 1), "\"45\""},
