@@ -1,6 +1,9 @@
-// Fuzzes the reader of "pd.frm".
-#include "SaveFileFuzz.h"
+// Fuzzes the reader of "pd.frm" on its own, with a round trip through its writer.
+#include "ReaderFuzz.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    return orvik::fuzzing::run_save_file("pd.frm", data, size);
+    static const orvik::fuzzing::Reader reader{
+        "pd.frm", [](orvik::Game& g) { g.SaveLoadManager->Load_player_Data(); },
+        [](orvik::Game& g) { return g.SaveLoadManager->Save_player_data(); }};
+    return orvik::fuzzing::run_reader(reader, data, size);
 }

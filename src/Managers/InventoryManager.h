@@ -68,12 +68,13 @@ public:
 
     // Writes the inventory file now (also done on every inventory_changed).
     bool save_inventory();
+    // Reads the inventory file into the list (the start does; a damaged file is kept aside first).
+    void load_inventory();
 
     Inventory inventory;
     engine::Signal<> update_shop_boxes_signal;
 
 private:
-    void load_inventory();
     // Tells the open shop screen of a new stack of the shown zone.
     void announce_new_box(const StackRef& stack);
 

@@ -149,6 +149,9 @@ public:
     // The backups take a set only then, and a start that finds it non-empty brings one back.
     std::vector<std::string> damaged_files() const;
     void note_damaged(const std::string& name);
+    // Forgets what the reads found and what the set is known to hold, as a new start knows
+    // nothing yet (the fuzz targets read file after file in one game).
+    void forget_reads() { files_.clear(); }
 
 private:
     struct FileState {

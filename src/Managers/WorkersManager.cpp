@@ -14,6 +14,10 @@ namespace orvik {
 
 void WorkersManager::start() {
     load_from(game_.services().data_dir + "/" + WORKERS_FOLDER);
+    load_saved_roster();
+}
+
+void WorkersManager::load_saved_roster() {
     game_.SaveLoadManager->note_refused(SaveLoadManager::WORKERS_SAVEFILE_NAME,
                                         load_save_data(game_.SaveLoadManager->load_Workers_data()));
 }

@@ -57,6 +57,8 @@ public:
     // entries that match none are ignored, workers without an entry keep what they have.
     // Returns how many saved entries and values were refused (logged).
     int load_save_data(const std::optional<std::vector<nlohmann::json>>& data);
+    // "wrkrs.frm" into the roster, as the start reads it.
+    void load_saved_roster();
 
 private:
     void save();
