@@ -46,7 +46,13 @@ std::vector<std::string> SaveBackups::newest_first() const {
 bool SaveBackups::add(std::string_view content) {
     const std::vector<std::string> before = newest_first();
     const unsigned long long next = before.empty() ? 1 : *number_of(before.front()) + 1;
-    if (!store_.write(name_of(next), content, true)) return false;
+    if (!store_.write(name_of(next), content, true)) {
+        // Not left waiting in a store that holds failed writes back for the next try: a copy
+        // is far larger than what one second changes, and on a nearly full disk it would keep
+        // every later save from fitting. The next copy is taken at its own time.
+        store_.remove(name_of(next));
+        return false;
+    }
     // The new copy is in place before any old one goes.
     for (std::size_t i = keep_ > 0 ? keep_ - 1 : 0; i < before.size(); ++i) store_.remove(before[i]);
     return true;

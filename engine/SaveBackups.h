@@ -22,7 +22,8 @@ public:
     // The names of the copies there are, newest first.
     std::vector<std::string> newest_first() const;
     // Writes `content` as the newest copy, synced to the disk, then removes the copies beyond
-    // `keep`. False (nothing removed) when it could not be written.
+    // `keep`. False (nothing removed, and nothing left to be written later) when it could not
+    // be written.
     bool add(std::string_view content);
     // The number in a copy's name; nothing for a name that is no copy.
     static std::optional<unsigned long long> number_of(std::string_view name);

@@ -47,6 +47,8 @@ bool StagedFileStore::try_keep_aside(const std::string& name) {
 bool StagedFileStore::remove(const std::string& name) {
     const bool held = held_.erase(name) != 0;
     blocked_.erase(name);
+    // A file that was only held never reached the disk: nothing to take away there.
+    if (held && !inner_.exists(name)) return true;
     return inner_.remove(name) || held;
 }
 

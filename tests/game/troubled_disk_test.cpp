@@ -211,6 +211,32 @@ TEST_P(TroubledDiskSave, AReadOnlyFolderShowsTheWarningAllSessionAndSavesOnceWri
     expect_everything_saved_at_the_next_save(last_saved);
 }
 
+// A backup is far larger than what one second changes. On a disk with room for the player data
+// but not for a backup, the backup the start could not write must not hold every later save back.
+TEST(NearlyFullDisk, ABackupThatDidNotFitHoldsNoSaveBack) {
+    std::string why_not;
+    auto disk = TmpfsDisk::mount(1 << 20, why_not);
+    if (!disk)
+        GTEST_SKIP() << "room for one file and not another needs a real small disk, and this process "
+                     << why_not;
+    std::optional<TestGame> game(&disk->reopen());
+    (*game)->Global->give_money(100, 0, 0);
+    (*game)->tick();
+    (*game)->on_quit();
+    game.reset();
+    ASSERT_TRUE(disk->fill_leaving(2)) << "a page for the player data and one to spare";
+
+    game.emplace(&disk->reopen());  // the start backs the set up, and that copy does not fit
+    EXPECT_EQ(disk->on_disk("backup-1.json"), std::nullopt);
+    for (int second = 0; second < 3; ++second) {
+        (*game)->Global->give_money(5, 0, 0);
+        (*game)->tick();
+        EXPECT_EQ((*game)->SaveLoadManager->save_failure(), "") << "second " << second;
+        EXPECT_TRUE(disk->on_disk("pd.frm") == (*game)->save_set().read("pd.frm")) << "second " << second;
+    }
+    EXPECT_EQ(disk->leftovers(), std::vector<std::string>{});
+}
+
 INSTANTIATE_TEST_SUITE_P(Disks, TroubledDiskSave, ::testing::Values(DiskKind::tmpfs, DiskKind::store_double),
                          case_names::Printed());
 
