@@ -7,7 +7,8 @@
 #   - the state of the last set of files written, or of the one being written when the kill
 #     came, exactly (the whole lasting state: money, plots, goods, the clock's timers), so no
 #     harvest is both on its plot and in the inventory, no silver spent without its plot;
-#   - never an older state: how far behind a start is, in ticks, is counted.
+#   - never an older state: how far behind a start is, in ticks, is counted;
+#   - and the player never ends by itself (a crash in its play or in its start).
 #
 # usage: scripts/kill-test.sh [KILLS]      (default 1000)
 # env:   KILL_TEST_SEED (default 1): the same seed replays the same kills and the same play
@@ -35,7 +36,8 @@ RANDOM="$seed"
 # The ledger of the last run that got through its start: what its next start may find.
 ledger="$work/ledger"
 : >"$ledger"
-unparsable=0 torn=0 behind=0 max_behind=0 in_flight=0 before_start=0 steps=0 sets=0 faults_shown=0
+unparsable=0 torn=0 behind=0 max_behind=0 in_flight=0 crashed=0 before_start=0 steps=0 sets=0
+faults_shown=0
 
 fault() {
   # The first few faults in full: the start that found them and the end of the ledger before it.
@@ -112,7 +114,13 @@ for ((i = 1; i <= kills; i++)); do
     sleep "0.0$(printf '%02d' $((RANDOM % 60)))"
   fi
   kill -KILL "$pid" 2>/dev/null || true
-  wait "$pid" 2>/dev/null || true
+  status=0
+  wait "$pid" 2>/dev/null || status=$?
+  # The player never stops by itself: anything but our SIGKILL (128 + 9) is a crash.
+  if [ "$status" -ne 137 ]; then
+    crashed=$((crashed + 1))
+    fault "the player ended by itself with status $status" "$i" "$(tail -n 3 "$work/stderr")"
+  fi
   start="$(grep -m1 '^start' "$log" || true)"
   if [ -z "$start" ]; then
     before_start=$((before_start + 1))  # killed in its start: the ledger stays as it was
@@ -125,7 +133,13 @@ for ((i = 1; i <= kills; i++)); do
 done
 
 # The last kill's folder, read by a start that is not killed.
-final="$("$player" --dir "$saves" --seed "$((seed * 1000000))" --check "${states[@]}" 2>>"$work/stderr" || true)"
+status=0
+final="$("$player" --dir "$saves" --seed "$((seed * 1000000))" --check "${states[@]}" 2>>"$work/stderr")" ||
+  status=$?
+if [ "$status" -gt 1 ]; then  # 1: it found damage, counted below
+  crashed=$((crashed + 1))
+  fault "the last start ended with status $status" "$kills" "$(tail -n 3 "$work/stderr")"
+fi
 check_start "$((kills + 1))" "$final"
 
 finished="$(grep -c 'finished a save of' "$work/stderr" || true)"
@@ -139,8 +153,9 @@ fi
 echo "unparsable: $unparsable"
 echo "torn: $torn"
 echo "behind: $behind (max ticks behind: $max_behind)"
+echo "crashed: $crashed"
 if [ "$sets" -eq 0 ]; then
   echo "kill-test: every kill came before a set was written: nothing was tested" >&2
   exit 1
 fi
-[ "$unparsable" -eq 0 ] && [ "$torn" -eq 0 ] && [ "$behind" -eq 0 ]
+[ "$unparsable" -eq 0 ] && [ "$torn" -eq 0 ] && [ "$behind" -eq 0 ] && [ "$crashed" -eq 0 ]
