@@ -103,9 +103,10 @@ for ((i = 1; i <= kills; i++)); do
   "$player" --dir "$saves" --seed "$((seed * 1000000 + i))" "${states[@]}" >"$log" 2>>"$work/stderr" &
   pid=$!
   if ((i % 2 == 0)); then
-    # Once the start is over and a step done, at any moment of the play and its saving.
+    # Once the start is over and a set written, at any moment of the play and its saving (so
+    # every run of the test saves something, however slow the machine or the sanitizers are).
     for ((w = 0; w < 5000; w++)); do
-      grep -q '^done' "$log" && break
+      grep -q '^written' "$log" && break
       sleep 0.002
     done
     sleep "0.0$(printf '%02d' $((RANDOM % 30)))"
