@@ -39,7 +39,8 @@ Assign_worker_button::Assign_worker_button(orvik::Game& game)
     as_assign(*button_);
     face_ = dynamic_cast<engine::Picture*>(button_->find_child("Picture"));
     button_->pressed.connect(*this, "_on_button_pressed", [this] { _on_button_pressed(); });
-    pointer_ = add_picture(*this, "tut_assign_pointer", "👇", {(WIDTH - 64) / 2, -60, 64, 64});
+    // Beside the button, on the grass between posts: above it stand the buildings' name signs.
+    pointer_ = add_picture(*this, "tut_assign_pointer", "👉", {-50, (HEIGHT - 50) / 2, 50, 50});
     pointer_->set_visible(false);
 }
 
