@@ -38,7 +38,8 @@ int buy_a_plot(Game& g) {
     return 0;
 }
 
-// A plot of one's own with a ripe tomato on it, bought, built, planted and fed by the clock.
+// A plot of one's own with a ripe tomato on it: bought, built and planted, fed from a heap that
+// is kept from running dry, and grown by the clock.
 int grow_a_ripe_crop(Game& g) {
     g.Global->give_money(1000, 0, 0);
     const int id = buy_a_plot(g);
