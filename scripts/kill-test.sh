@@ -109,7 +109,11 @@ for ((i = 1; i <= kills; i++)); do
       grep -q '^written' "$log" && break
       sleep 0.002
     done
-    sleep "0.0$(printf '%02d' $((RANDOM % 30)))"
+    if ((i % 10 == 0)); then
+      sleep "0.$(printf '%03d' $((RANDOM % 1000)))"  # a longer run now and then
+    else
+      sleep "0.0$(printf '%02d' $((RANDOM % 30)))"
+    fi
   else
     # Anywhere from the start on, the start itself and its own writes included.
     sleep "0.0$(printf '%02d' $((RANDOM % 60)))"

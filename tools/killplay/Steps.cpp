@@ -173,15 +173,22 @@ bool tick(orvik::Game& game, std::mt19937_64&) {
     return true;
 }
 
+// The player looks away for up to a minute: second after second, each saved on its own, so
+// that a run reaches the clock's synced saves and its ten-minute backups.
+bool wait(orvik::Game& game, std::mt19937_64& rng) {
+    for (int n = std::uniform_int_distribution<int>(2, 60)(rng); n > 0; --n) game.tick();
+    return true;
+}
+
 }  // namespace
 
 const std::vector<Step>& steps() {
     static const std::vector<Step> table = {
-        {"tick", 40, tick},          {"buy_plot", 6, buy_plot}, {"plant", 10, plant},
-        {"fertilise", 8, fertilise}, {"harvest", 12, harvest},  {"dig_up", 2, dig_up},
-        {"sell", 6, sell},           {"gift", 3, gift},         {"level_up", 1, level_up},
-        {"fence", 2, fence},         {"hire", 2, hire},         {"post", 2, post},
-        {"factory", 3, factory},
+        {"tick", 40, tick},        {"wait", 4, wait},           {"buy_plot", 6, buy_plot},
+        {"plant", 10, plant},      {"fertilise", 8, fertilise}, {"harvest", 12, harvest},
+        {"dig_up", 2, dig_up},     {"sell", 6, sell},           {"gift", 3, gift},
+        {"level_up", 1, level_up}, {"fence", 2, fence},         {"hire", 2, hire},
+        {"post", 2, post},         {"factory", 3, factory},
     };
     return table;
 }
