@@ -6,6 +6,8 @@
 #   FUZZ_BUDGET    seconds of wall time for all the targets together (default 480)
 #   FUZZ_PARALLEL  targets run at once (default: 2, or 1 on a single core)
 #   FUZZ_RUNS      inputs per target instead of a time: a long run (10000000 for 10^7 per reader)
+#   FUZZ_PRESET    fuzz (default: ASan and UBSan) or fuzz-fast (no sanitizer, about three times the
+#                  inputs a second, for long runs that look for wrong results and crashes)
 #   FUZZ_BUILD_JOBS  build jobs (default 8)
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
@@ -14,15 +16,17 @@ cores=$(nproc 2>/dev/null || echo 2)
 parallel=${FUZZ_PARALLEL:-$((cores >= 2 ? 2 : 1))}
 runs=${FUZZ_RUNS:-}
 jobs=${FUZZ_BUILD_JOBS:-8}
+preset=${FUZZ_PRESET:-fuzz}
+build="$here/build/$preset"
 
-cmake --preset fuzz -S "$here" >/dev/null
-cmake --build "$here/build/fuzz" -j"$jobs" --target fuzzers
+cmake --preset "$preset" -S "$here" >/dev/null
+cmake --build "$build" -j"$jobs" --target fuzzers
 
-out="$here/build/fuzz/findings"
-logs="$here/build/fuzz/logs"
+out="$build/findings"
+logs="$build/logs"
 mkdir -p "$out" "$logs"
 targets=("$@")
-[ "${#targets[@]}" -gt 0 ] || mapfile -t targets < <(cd "$here/build/fuzz" && ls fuzz_* 2>/dev/null | sed 's/^fuzz_//')
+[ "${#targets[@]}" -gt 0 ] || mapfile -t targets < <(cd "$build" && ls fuzz_* 2>/dev/null | sed 's/^fuzz_//')
 [ "${#targets[@]}" -gt 0 ] || { echo "no fuzz targets were built" >&2; exit 1; }
 
 # Each target's share of the budget: the targets run `parallel` at a time.
@@ -38,10 +42,10 @@ else
 fi
 
 run_one() {
-  local t="$1" exe="$here/build/fuzz/fuzz_$1"
-  [ -x "$exe" ] || { echo "fuzz_$t: not built" >"$logs/$t.log"; return 1; }
+  local t="$1" exe="$build/fuzz_$1"
+  [ -x "$exe" ] || return 127
   # New inputs go to a scratch copy; the committed seed corpus is only read.
-  local work="$here/build/fuzz/corpus/$t" seeds=()
+  local work="$build/corpus/$t" seeds=()
   mkdir -p "$work"
   [ -d "$here/fuzz/corpus/$t" ] && seeds=("$here/fuzz/corpus/$t")
   UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
@@ -51,10 +55,12 @@ run_one() {
 
 report() {
   local t="$1" rc="$2" execs speed
-  execs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$logs/$t.log" | tail -1)
-  speed=$(sed -n 's/^stat::average_exec_per_sec: *//p' "$logs/$t.log" | tail -1)
   if [ "$rc" -eq 0 ]; then
+    execs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$logs/$t.log" | tail -1)
+    speed=$(sed -n 's/^stat::average_exec_per_sec: *//p' "$logs/$t.log" | tail -1)
     echo "fuzz_$t: ${execs:-?} inputs, ${speed:-?} exec/s"
+  elif [ "$rc" -eq 127 ]; then
+    echo "fuzz_$t: not built" >&2
   else
     tail -40 "$logs/$t.log" >&2
     echo "fuzz_$t: FINDING (log $logs/$t.log, input $out/$t-*)" >&2
