@@ -58,7 +58,7 @@ Quest_UI::Quest_UI(orvik::Game& game) : Screen("Quest_UI", "UI/Quest_UI/Quest_UI
     card->make_child<TextBlock>(
             "Ask", "Could you bring me these? All you harvest or make from now on counts, and you keep it.",
             engine::Vec2{400, 130}, 28, TEXT)
-        ->position = {170, 96};
+        ->position = {170, 108};  // under the close control's corner
     rows_ = card->make_child<engine::Control>("Items", engine::Vec2{ROW_W, MOST_ROWS * ROW_STEP});
     rows_->position = {40, 256};
     done_ = add_label(*card, "Done_hint", "All there! Tap any shop to hand it in.", {40, 256, ROW_W, ROW_H},
