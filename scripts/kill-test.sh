@@ -36,7 +36,7 @@ RANDOM="$seed"
 # The ledger of the last run that got through its start: what its next start may find.
 ledger="$work/ledger"
 : >"$ledger"
-unparsable=0 torn=0 behind=0 max_behind=0 in_flight=0 crashed=0 before_start=0 steps=0 sets=0
+unparsable=0 torn=0 behind=0 max_behind=0 in_flight=0 crashed=0 before_start=0 steps=0 sets=0 ahead=0
 faults_shown=0
 
 fault() {
@@ -54,14 +54,13 @@ fault() {
 compare() {
   awk -v found="$1" '
     $1 == "start" { n = 0; disk[n] = $2; ticks[n] = 0; flight = "" }
-    $1 == "commit" { flight = $2; flight_step = $3 }
-    $1 == "written" { disk[++n] = flight; ticks[n] = t; flight = "" }
+    $1 == "commit" { flight = $2; flight_step = $3; flight_ticks = $4 }
+    $1 == "written" { disk[++n] = flight; ticks[n] = flight_ticks; flight = "" }
     $1 == "failed" { flight = "" }
-    $1 == "done" && $3 == "tick" { t++ }
     END {
       if (found == disk[n]) { print "same"; exit }
       if (flight != "" && found == flight) { print "in_flight", flight_step; exit }
-      for (k = n - 1; k >= 0; k--) if (found == disk[k]) { print "behind", t - ticks[k]; exit }
+      for (k = n - 1; k >= 0; k--) if (found == disk[k]) { print "behind", ticks[n] - ticks[k]; exit }
       print "torn"
     }' "$ledger"
 }
@@ -134,6 +133,9 @@ for ((i = 1; i <= kills; i++)); do
   check_start "$i" "$start"
   steps=$((steps + $(grep -c '^done' "$log" || true)))
   sets=$((sets + $(grep -c '^written' "$log" || true)))
+  # Steps that ended with changes not yet on the disk: killed then, a start is one step behind.
+  ahead=$((ahead + $(awk '$1 == "start" { w = $2 } $1 == "commit" { c = $2 } $1 == "written" { w = c }
+                          $1 == "done" && $4 != w { n++ } END { print n + 0 }' "$log")))
   cp "$log" "$ledger"
 done
 
@@ -151,6 +153,7 @@ finished="$(grep -c 'finished a save of' "$work/stderr" || true)"
 discarded="$(grep -c 'discarded a save of several files' "$work/stderr" || true)"
 echo "kills: $kills (seed $seed; $before_start in a start, $steps steps played, $sets sets written)"
 echo "starts that finished a set cut short: $finished; that discarded one: $discarded"
+echo "steps that ended with changes not yet saved: $ahead"
 echo "resumed on the set being written when killed: $in_flight"
 if [ -s "$work/in_flight" ]; then
   echo "  by step: $(sort "$work/in_flight" | uniq -c | sort -rn | awk '{printf "%s%s %s", sep, $2, $1; sep = ", "}')"

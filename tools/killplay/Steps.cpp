@@ -168,19 +168,30 @@ bool level_up(orvik::Game& game, std::mt19937_64&) {
 }
 
 // The clock's second, as the world's timer fires it: it saves every file it keeps.
-bool tick(orvik::Game& game, std::mt19937_64&) {
+long long seconds = 0;
+
+void one_second(orvik::Game& game) {
+    ++seconds;
     game.tick();
+}
+
+bool tick(orvik::Game& game, std::mt19937_64&) {
+    one_second(game);
     return true;
 }
 
 // The player looks away for up to a minute: second after second, each saved on its own, so
 // that a run reaches the clock's synced saves and its ten-minute backups.
 bool wait(orvik::Game& game, std::mt19937_64& rng) {
-    for (int n = std::uniform_int_distribution<int>(2, 60)(rng); n > 0; --n) game.tick();
+    for (int n = std::uniform_int_distribution<int>(2, 60)(rng); n > 0; --n) one_second(game);
     return true;
 }
 
 }  // namespace
+
+long long ticks_started() {
+    return seconds;
+}
 
 const std::vector<Step>& steps() {
     static const std::vector<Step> table = {

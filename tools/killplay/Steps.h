@@ -20,4 +20,7 @@ struct Step {
 // Every step the player knows, each touching one or more of the save files.
 const std::vector<Step>& steps();
 
+// The clock's seconds this run has started so far.
+long long ticks_started();
+
 }  // namespace killplay

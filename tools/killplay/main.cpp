@@ -8,7 +8,8 @@
 // Lines on standard output, each written whole with one write:
 //   start <hash> <damaged> <summary>   what the start read (<damaged>: files or log lines that
 //                                      were not read whole; 0 when all were)
-//   commit <hash> <step>               the game's state now; its files are being written
+//   commit <hash> <step> <ticks>       the game's state now, in the step and after the clock's
+//                                      seconds started so far; its files are being written
 //   written | failed                   the set is on the disk, or was refused as a whole
 //   done <n> <step> <hash> <summary>   step n is over
 #include <unistd.h>
@@ -128,7 +129,9 @@ int main(int argc, char** argv) {
     killplay::LedgerStore store(
         *disk,
         [&started, &step_now] {
-            if (started) say("commit " + state_hash(*started) + " " + step_now);
+            if (started)
+                say("commit " + state_hash(*started) + " " + step_now + " " +
+                    std::to_string(killplay::ticks_started()));
         },
         [&started](bool written) {
             if (started) say(written ? "written" : "failed");
