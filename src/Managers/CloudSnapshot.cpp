@@ -121,10 +121,12 @@ bool take_field(const Table& table, Record& record, const std::string& key, cons
 }
 
 bool take_counter(CounterRecord& record, const std::string& key, const nlohmann::json& v, std::string& why) {
-    if (!record.has(key)) return true;
-    const auto n = sj::to_integer(v, 0, record_bounds::MAX_COUNT);
+    const auto max = record.max_of(key);
+    if (!max) return true;
+    // Held to the counter's own table, as the save file's reader holds it.
+    const auto n = sj::to_integer(v, 0, *max);
     if (!n) {
-        why = "\"" + key + "\" is not a whole number of at least 0";
+        why = "\"" + key + "\" is not a whole number from 0 to " + std::to_string(*max);
         return false;
     }
     record.set(key, *n);

@@ -56,6 +56,12 @@ const long long* CounterRecord::find(std::string_view key) const {
     return nullptr;
 }
 
+std::optional<long long> CounterRecord::max_of(std::string_view key) const {
+    for (std::size_t i = 0; i < entries_.size(); ++i)
+        if (entries_[i].first == key) return max_[i];
+    return std::nullopt;
+}
+
 std::optional<long long> CounterRecord::get(std::string_view key) const {
     if (const long long* v = find(key)) return *v;
     return std::nullopt;

@@ -98,6 +98,8 @@ public:
     bool set(std::string_view key, long long value);
     long long* find(std::string_view key);
     const long long* find(std::string_view key) const;
+    // The most a key's counter may hold, or nothing for a key the record does not hold.
+    std::optional<long long> max_of(std::string_view key) const;
 
     const std::vector<std::pair<std::string, long long>>& entries() const { return entries_; }
     std::vector<std::pair<std::string, long long>>& entries() { return entries_; }

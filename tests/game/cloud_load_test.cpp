@@ -172,6 +172,8 @@ INSTANTIATE_TEST_SUITE_P(
                       HostileCase{"huge_money", "player_data_silver", 1e300},
                       HostileCase{"object_value", "player_data_gold", {{"a", 1}}},
                       HostileCase{"fraction_of_a_booster", "tokens_quant_q_travel_time", 1.5},
+                      HostileCase{"booster_past_its_duration", "tokens_timers_double_money", 354},
+                      HostileCase{"building_countdown_of_years", "building_time_buildings_bt_farm_shop", 1e9},
                       HostileCase{"no_plot_state", "node_data_0_plot_state", 99},
                       HostileCase{"no_such_zone", "node_data_0_zone_ID", "moon"},
                       HostileCase{"no_such_plot", "node_data_0_ID", 999},
