@@ -97,6 +97,8 @@ enum class Opened { file, missing, refused };
 class DiskFileStore final : public FileStore {
 public:
     explicit DiskFileStore(std::string directory) : dir_(std::move(directory)) {
+        // SDL's folder ends with a slash; the names are joined with one of our own.
+        while (dir_.size() > 1 && dir_.back() == '/') dir_.pop_back();
         std::error_code ec;
         std::filesystem::create_directories(dir_, ec);
         if (ec) log_line("file store: cannot create directory " + dir_ + ": " + ec.message());
