@@ -142,7 +142,8 @@ void GameBackups::after_start() {
                          " did not load whole");
         return;
     }
-    take();
+    // This start has just read every file whole: no trial start is needed to know it.
+    take(true);
 }
 
 void GameBackups::on_clock() {
@@ -152,7 +153,7 @@ void GameBackups::on_clock() {
     if (!set_is_damaged()) take();
 }
 
-bool GameBackups::take() {
+bool GameBackups::take(bool read_whole) {
     const GameServices& services = game_.services();
     if (!services.keeps_backups) return false;
     // While saving fails the files lag behind the game, and may lag one behind the other.
@@ -162,7 +163,8 @@ bool GameBackups::take() {
     if (!holds(current, se::save_set_files().front())) return false;  // nothing saved yet
     if (!newest_) newest_ = newest_files();
     if (*newest_ == current) return true;
-    if (const auto damaged = damaged_in(current); !damaged.empty()) {
+    if (const auto damaged = read_whole ? std::vector<std::string>{} : damaged_in(current);
+        !damaged.empty()) {
         engine::log_line("no backup taken: " + joined(damaged) + " would not load whole");
         return false;
     }

@@ -38,8 +38,9 @@ public:
     std::string take_start_notice() { return std::exchange(notice_, {}); }
 
     // Backs the set up now when it loads whole and differs from the newest backup. True when the
-    // newest backup holds the set afterwards.
-    bool take();
+    // newest backup holds the set afterwards. `read_whole`: the caller has just seen every file
+    // of the set load whole, so no trial start checks it again.
+    bool take(bool read_whole = false);
 
     // The files of the set that do not load whole on a start of their own: what a trial start on
     // a copy of them could not read.
